@@ -1,0 +1,139 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/dataset/DataError.h"
+#include "platform/dataset/Field.h"
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+// A client-side result set with a cursor, in the manner of a desktop data-access layer:
+// rows are read once when opened, edited in a buffer and written back row by row.
+// Subclasses decide where rows come from and where they go (SqlDataSet, MemoryDataSet).
+//
+// Controls follow it through its signals. While controls are disabled (disableControls),
+// no signal is emitted; enableControls emits one dataReset().
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(DataSet&)>;
+    using Bookmark = qint64;  // stable for a row while the dataset stays open
+
+    explicit DataSet(const QString& name, QObject* parent = nullptr);
+    ~DataSet() override;
+
+    const QString& name() const { return name_; }
+
+    // --- Fields. Persistent fields may be declared before open (with formats); fields not
+    // declared are made from the result's columns when the dataset opens.
+    Field* addField(const QString& name, FieldType type, int size = 0);
+    Field* addCalculatedField(const QString& name, FieldType type, int size = 0);
+    Field* fieldByName(const QString& name) const;  // throws DataError when missing
+    Field* findField(const QString& name) const;    // nullptr when missing
+    const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
+    int fieldCount() const { return int(fields_.size()); }
+
+    // --- Open / close.
+    void open();
+    void close();
+    bool active() const { return state_ != DataSetState::Inactive; }
+    DataSetState state() const { return state_; }
+    bool isEditing() const {
+        return state_ == DataSetState::Edit || state_ == DataSetState::Insert;
+    }
+    // Stores a pending edit (or cancels an untouched insert), re-reads the rows keeping the
+    // statement, and puts the cursor back on the same key when it is still there.
+    void refresh();
+    // Re-runs the statement from scratch; the cursor goes to the first row.
+    void requery();
+
+    // --- Cursor. Moving the cursor stores a pending edit first (an untouched insert is
+    // cancelled instead).
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recNo() const { return cursor_; }  // 0-based row index, -1 when empty
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+    // Finds the first row whose field equals value; moves there and answers true.
+    bool locate(const QString& field, const QVariant& value);
+    Bookmark bookmark() const;
+    void gotoBookmark(Bookmark b);
+    bool bookmarkValid(Bookmark b) const;
+
+    // --- Editing.
+    void edit();    // Browse -> Edit on the current row (an empty dataset appends)
+    void append();  // new row at the end, Insert state; new-record then after-insert events
+    void insert();  // same as append here (rows are not ordered by position)
+    void post();    // writes only the changed columns; reads the key of a new row
+    void cancel();  // discards the buffer; after-cancel event
+    void remove();  // deletes the current row; cursor on the next row, or the previous
+    bool modified() const;  // the edit buffer holds a change
+
+    // --- Controls.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disableCount_ > 0; }
+
+    // --- Events, attachable and detachable at run time (assign nullptr to detach).
+    Handler beforePost, afterPost, afterInsert, afterCancel, afterDelete, onNewRecord,
+        onCalcFields;
+
+    // --- Row access for controls and report bands (no cursor move).
+    QVariant valueAt(int row, int fieldIndex) const;
+
+signals:
+    void dataReset();                  // rows re-read, opened, closed or controls re-enabled
+    void rowChanged(int row);          // one row's values changed (also while editing)
+    void cursorMoved(int row);         // the current row changed
+    void stateChanged(DataSetState s);
+
+protected:
+    // Where rows come from and go to.
+    struct Row {
+        QVector<QVariant> values;
+        Bookmark id = 0;
+    };
+    virtual std::vector<QVector<QVariant>> loadRows() = 0;        // in field order
+    virtual void describeFields() {}                              // add fields from the source
+    // Writes a new row; may fill the key (autonumber) into values.
+    virtual void writeInsert(QVector<QVariant>& values) = 0;
+    virtual void writeUpdate(const QVector<QVariant>& oldValues, const QVector<QVariant>& values,
+                             const QVector<bool>& changed) = 0;
+    virtual void writeDelete(const QVector<QVariant>& values) = 0;
+
+    // Hooks for the implementation file.
+    friend class Field;
+    QVariant bufferValue(int fieldIndex) const;
+    void setBufferValue(int fieldIndex, const QVariant& v);
+
+private:
+    void checkBrowseMode();  // stores a pending edit, cancels an untouched insert
+    void setState(DataSetState s);
+    void calcFields(int row);
+    void emitRowChanged(int row);
+    void emitCursorMoved();
+    void emitReset();
+
+    QString name_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Row> rows_;
+    QVector<QVariant> buffer_;
+    QVector<bool> changed_;
+    int cursor_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool bufferTouched_ = false;
+    Bookmark nextId_ = 1;
+    DataSetState state_ = DataSetState::Inactive;
+    int disableCount_ = 0;
+};

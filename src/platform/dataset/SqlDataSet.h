@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/dataset/DataSet.h"
+
+// A dataset over one SELECT statement on a Qt Sql connection. Edits are written back to the
+// table named after FROM (or set with setUpdateTable), by the table's primary key, writing only
+// the columns changed. Column types come from the table's declared types (INTEGER, REAL, TEXT,
+// BOOLEAN; an INTEGER PRIMARY KEY is an AutoInc field).
+class SqlDataSet : public DataSet {
+    Q_OBJECT
+public:
+    SqlDataSet(const QString& name, const QString& connectionName, QObject* parent = nullptr);
+
+    void setSql(const QString& sql);  // takes effect at the next open
+    const QString& sql() const { return sql_; }
+    void setConnectionName(const QString& c) { connection_ = c; }
+    const QString& connectionName() const { return connection_; }
+    void setUpdateTable(const QString& table);  // default: the table after FROM
+    // Runs a statement that returns no rows on the connection (INSERT, UPDATE, DELETE).
+    // Throws DataError with the database's text.
+    void execute(const QString& sql, const QVariantList& params = {});
+    // Values bound to "?" placeholders of the SELECT at the next open.
+    void setParams(const QVariantList& params) { params_ = params; }
+
+protected:
+    std::vector<QVector<QVariant>> loadRows() override;
+    void describeFields() override;
+    void writeInsert(QVector<QVariant>& values) override;
+    void writeUpdate(const QVector<QVariant>& oldValues, const QVector<QVariant>& values,
+                     const QVector<bool>& changed) override;
+    void writeDelete(const QVector<QVariant>& values) override;
+
+private:
+    QString connection_;
+    QString sql_;
+    QString updateTable_;
+    QString keyField_;
+    QVariantList params_;
+};

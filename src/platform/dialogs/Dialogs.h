@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Every message box, input box and file dialog of the program goes through this interface,
+// so that tests can script the answers and read what was shown.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    virtual ~Dialogs() = default;
+
+    // Plain message with one OK button.
+    virtual void message(const QString& text, const QString& caption, Icon icon = Icon::None) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool question(const QString& text, const QString& caption) = 0;
+    // Input box; empty optional when cancelled.
+    virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                              const QString& value) = 0;
+    // File dialogs; empty optional when cancelled. filter in Qt form ("Name (*.ext)").
+    virtual std::optional<QString> saveFileName(const QString& caption, const QString& dir,
+                                                const QString& fileName, const QString& filter,
+                                                const QString& defaultSuffix) = 0;
+    virtual std::optional<QString> openFileName(const QString& caption, const QString& dir,
+                                                const QString& filter) = 0;
+};
+
+// The real dialogs, owned by a parent window (may be null).
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void message(const QString& text, const QString& caption, Icon icon) override;
+    bool question(const QString& text, const QString& caption) override;
+    std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                      const QString& value) override;
+    std::optional<QString> saveFileName(const QString& caption, const QString& dir,
+                                        const QString& fileName, const QString& filter,
+                                        const QString& defaultSuffix) override;
+    std::optional<QString> openFileName(const QString& caption, const QString& dir,
+                                        const QString& filter) override;
+
+private:
+    QWidget* parent_;
+};

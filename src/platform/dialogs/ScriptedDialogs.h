@@ -1,0 +1,60 @@
+#pragma once
+#include <QStringList>
+#include <deque>
+
+#include "platform/dialogs/Dialogs.h"
+
+// Dialogs for tests: answers come from queues, and every text shown is recorded.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "message", "question", "input", "save", "open"
+        QString text;
+        QString caption;
+        Icon icon = Icon::None;
+    };
+
+    std::deque<bool> questionAnswers;                   // default: No
+    std::deque<std::optional<QString>> inputAnswers;    // default: cancelled
+    std::deque<std::optional<QString>> fileAnswers;     // default: cancelled
+    std::vector<Shown> shown;
+
+    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
+    void clear() { shown.clear(); }
+
+    void message(const QString& text, const QString& caption, Icon icon) override {
+        shown.push_back({"message", text, caption, icon});
+    }
+    bool question(const QString& text, const QString& caption) override {
+        shown.push_back({"question", text, caption, Icon::Question});
+        if (questionAnswers.empty()) return false;
+        bool a = questionAnswers.front();
+        questionAnswers.pop_front();
+        return a;
+    }
+    std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                      const QString& value) override {
+        shown.push_back({"input", prompt + "|" + value, caption, Icon::None});
+        return pop(inputAnswers);
+    }
+    std::optional<QString> saveFileName(const QString& caption, const QString& dir,
+                                        const QString& fileName, const QString& filter,
+                                        const QString& suffix) override {
+        shown.push_back({"save", dir + "|" + fileName + "|" + filter + "|" + suffix, caption,
+                         Icon::None});
+        return pop(fileAnswers);
+    }
+    std::optional<QString> openFileName(const QString& caption, const QString& dir,
+                                        const QString& filter) override {
+        shown.push_back({"open", dir + "|" + filter, caption, Icon::None});
+        return pop(fileAnswers);
+    }
+
+private:
+    static std::optional<QString> pop(std::deque<std::optional<QString>>& q) {
+        if (q.empty()) return std::nullopt;
+        auto a = q.front();
+        q.pop_front();
+        return a;
+    }
+};

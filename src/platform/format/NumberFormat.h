@@ -1,0 +1,28 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+
+// Number texts of the program. Every routine takes the locale whose separators it prints
+// (default: the process's default QLocale). Halves round away from zero.
+namespace numfmt {
+
+// Display/edit pattern language: up to three sections "pos;neg;zero"; "0" digit always shown,
+// "#" digit when significant, "," in the integer part asks for grouping, "." the decimal point,
+// any other character printed as it stands.
+QString formatFloat(const QString& pattern, double value, const QLocale& loc = QLocale());
+
+// Report format Cn: grouped, n decimals, no currency symbol.
+QString formatC(double value, int decimals, const QLocale& loc = QLocale());
+// Report format Fn: fixed, n decimals, at 7 significant digits, no grouping (exponent form
+// from 10,000,000 on).
+QString formatF(double value, int decimals, const QLocale& loc = QLocale());
+// The number rounded to a whole number, with the locale's thousands separator.
+QString formatGrouped(double value, const QLocale& loc = QLocale());
+// General form: shortest text at 15 significant digits, locale decimal separator.
+QString formatGeneral(double value, const QLocale& loc = QLocale());
+
+// Reads a number written with the locale's decimal separator (no grouping); false when the
+// text is not a number.
+bool parseFloat(const QString& text, double* out, const QLocale& loc = QLocale());
+
+}  // namespace numfmt
