@@ -1,0 +1,76 @@
+#include "FirstDatabase.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "data/ModeloPorDefecto.h"
+#include "platform/dataset/SqlDataSet.h"
+
+namespace {
+
+QString nuevaConexion() {
+    static QAtomicInt n;
+    return QStringLiteral("tulve-init-%1").arg(n.fetchAndAddRelaxed(1));
+}
+
+// Runs fn on a connection to path and removes the connection afterwards, whatever happens.
+template <typename Fn>
+auto conConexion(const QString& path, Fn fn) {
+    const QString name = nuevaConexion();
+    struct Cleanup {
+        QString name;
+        ~Cleanup() {
+            {
+                QSqlDatabase db = QSqlDatabase::database(name, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+    } cleanup{name};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    if (!db.open()) throw DataError(db.lastError().text());
+    return fn(name);
+}
+
+int agregarModelo(const QString& connection, const QString& modelName) {
+    SqlDataSet datos(QStringLiteral("datos"), connection);
+    datos.setSql(QStringLiteral("SELECT * FROM Datos"));
+    datos.open();
+    const int id = AgregarDatosPorDefecto(datos, modelName);
+    datos.close();
+    SqlDataSet scratch(QStringLiteral("scratch"), connection);
+    AgregarDetallesPorDefecto(scratch, id);
+    return id;
+}
+
+}  // namespace
+
+void CrearBaseInicial(const QString& path, const QString& modelName) {
+    Q_INIT_RESOURCE(schema);
+    QFile::remove(path);
+    QFile schemaFile(QStringLiteral(":/db/schema.sql"));
+    if (!schemaFile.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("schema.sql"));
+    QString sql = QString::fromUtf8(schemaFile.readAll());
+    sql.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+
+    conConexion(path, [&](const QString& connection) {
+        SqlDataSet exec(QStringLiteral("exec"), connection);
+        for (const QString& stmt : sql.split(';')) {
+            if (!stmt.trimmed().isEmpty()) exec.execute(stmt);
+        }
+        const int id = agregarModelo(connection, modelName);
+        exec.execute(QStringLiteral("INSERT INTO Estado (EstadoDatoID) VALUES (?)"), {id});
+        return 0;
+    });
+}
+
+int AgregarModeloPorDefecto(const QString& path, const QString& modelName) {
+    return conConexion(path, [&](const QString& connection) {
+        return agregarModelo(connection, modelName);
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+class DataSet;
+class SqlDataSet;
+
+// The figures and rows a new model starts with. The first database and the "Nuevo modelo"
+// command both take them from here.
+
+// Category parameter defaults, in the order the rows are made.
+struct CategoriaPorDefecto {
+    const char* codigo;
+    const char* nombre;
+    int PesoPorDefecto;    // kg per head
+    float EVPorDefecto;    // equivalent cows per head (single precision, stored as such)
+};
+extern const CategoriaPorDefecto kCategoriasPorDefecto[9];
+
+// Appends the Datos row of a new model through a dataset open on Datos, stores it and answers
+// its DatoID. Columns the defaults leave unset stay null.
+int AgregarDatosPorDefecto(DataSet& datos, const QString& nombre);
+
+// Appends the forage, cost, trade and category rows of model datoId through the scratch query,
+// which is reopened on each table in turn; each row is stored before the next one.
+void AgregarDetallesPorDefecto(SqlDataSet& scratch, int datoId);

@@ -1,0 +1,239 @@
+#include "data/TDM.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUrl>
+
+#include "platform/dialogs/Dialogs.h"
+
+namespace {
+
+const QString kPorcentaje = QStringLiteral("0.0 %;;0.0 %");
+const QString kPorcentajeEdit = QStringLiteral("0.0");
+
+// Design statements: they name the row kind of each dataset until FiltrarModeloActual runs.
+const char* kSqlSuperficie = "SELECT * FROM Superficies WHERE SuperficieOcupacion<>99";
+const char* kSqlSuplementos = "SELECT * FROM Superficies WHERE SuperficieOcupacion=99";
+
+}  // namespace
+
+TDM::TDM(Dialogs& dialogs, const QString& connectionName, QObject* parent)
+    : QObject(parent), dialogs_(dialogs), connectionName_(connectionName) {
+    tabEstado = makeQuery("tabEstado", "SELECT * FROM Estado");
+    tabDatos = makeQuery("tabDatos", "SELECT * FROM Datos");
+    tabSuperficie = makeQuery("tabSuperficie", kSqlSuperficie);
+    tabSuplementos = makeQuery("tabSuplementos", kSqlSuplementos);
+    tabVentas = makeQuery("tabVentas", "SELECT * FROM Haciendas WHERE HaciendaCV='V'");
+    tabCompras = makeQuery("tabCompras", "SELECT * FROM Haciendas WHERE HaciendaCV='C'");
+    tabEstructura = makeQuery("tabEstructura", "SELECT * FROM Costos WHERE CostoTipo='E'");
+    tabCostos = makeQuery("tabCostos", "SELECT * FROM Costos WHERE CostoTipo='C'");
+    tabHac_Param = makeQuery("tabHac_Param", "SELECT * FROM HacParams");
+    tabHPCalc = makeQuery("tabHPCalc", "SELECT * FROM HacParams");
+    qryModelos = makeQuery("qryModelos",
+                           "SELECT DatoID, DatoModeloNombre \nFROM Datos\nORDER BY DatoModeloNombre;");
+    qryCalculo = makeQuery("qryCalculo", QString());
+    qryCalculo2 = makeQuery("qryCalculo2", QString());
+    qryActualizaDatos = makeQuery("qryActualizaDatos", QString());
+
+    const QStringList repFields = {"Desc", "Importe", "Tipo", "Cab", "Vientre", "Ha", "Porc", "Kg"};
+    const QList<int> repSizes = {50, 20, 3, 20, 20, 20, 20, 20};
+    vtRepCostos = new MemoryDataSet("vtRepCostos", this);
+    vtRepAmort = new MemoryDataSet("vtRepAmort", this);
+    for (MemoryDataSet* vt : {vtRepCostos, vtRepAmort}) {
+        for (int i = 0; i < repFields.size(); ++i) vt->addField(repFields[i], FieldType::String, repSizes[i]);
+    }
+    declareFields();
+}
+
+TDM::~TDM() {
+    CerrarBase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+SqlDataSet* TDM::makeQuery(const QString& name, const QString& sql) {
+    auto* q = new SqlDataSet(name, connectionName_, this);
+    q->setSql(sql);
+    return q;
+}
+
+// Persistent fields with the display and edit formats the edits and grids show.
+void TDM::declareFields() {
+    auto& d = *tabDatos;
+    d.addField("DatoID", FieldType::AutoInc);
+    d.addField("DatoModeloNombre", FieldType::String, 50);
+    for (const char* name : {"DatoPorcPrenez", "DatoPorcDTT", "DatoMortandad", "DatoPorcCUT",
+                             "DatoPorcToros"}) {
+        Field* f = d.addField(name, FieldType::Float);
+        f->displayFormat = kPorcentaje;
+        f->editFormat = kPorcentajeEdit;
+    }
+    d.addField("DatoEdadServicio", FieldType::Integer);
+    for (const char* name : {"DatoRepConTer", "DatoVaca2", "DatoPorcVtaTer", "DatoPorcVtaVaq"}) {
+        Field* f = d.addField(name, FieldType::Float);
+        f->displayFormat = kPorcentaje;
+        f->editFormat = kPorcentajeEdit;
+    }
+    d.addField("DatoVidaToros", FieldType::Integer);
+    Field* tierra = d.addField("DatoTierra", FieldType::Float);
+    tierra->displayFormat = QStringLiteral(",##0 $/ha;;0 $/ha");
+    tierra->editFormat = QStringLiteral("0");
+    Field* mejoras = d.addField("DatoMejoras", FieldType::Float);
+    mejoras->displayFormat = QStringLiteral(",##0.# $/ha;;0 $/ha");
+    mejoras->editFormat = QStringLiteral("0");
+    for (const char* name : {"DatoReponer", "DatoCompraVac", "DatoRepVaqInt"}) {
+        Field* f = d.addField(name, FieldType::Float);
+        f->displayFormat = kPorcentaje;
+        f->editFormat = kPorcentajeEdit;
+    }
+
+    auto& s = *tabSuperficie;
+    s.addField("SuperficieID", FieldType::AutoInc);
+    s.addField("SuperficieDatoID", FieldType::Integer);
+    s.addField("SuperficieNombre", FieldType::String, 50);
+    s.addField("SuperficieSuperficie", FieldType::Float)->displayFormat = QStringLiteral(",##0;; ");
+    s.addField("SuperficieRac_Ha_Ano", FieldType::Integer)->displayFormat = QStringLiteral(",##0;; ");
+    s.addField("SuperficieRac_Ha_Dia", FieldType::Float)->displayFormat = QStringLiteral(",##0.00;; ");
+    s.addField("SuperficieCosto", FieldType::Boolean);
+    s.addField("SuperficiePrecio", FieldType::Float);
+    s.addField("SuperficieOcupacion", FieldType::Integer)->displayFormat = QStringLiteral("0;; ");
+    s.addField("SuperficieAmortiza", FieldType::Boolean);
+    s.addField("SuperficieDuracion", FieldType::Integer)->displayFormat = QStringLiteral("0;; ");
+    s.addCalculatedField("CUnidad", FieldType::String, 20);
+
+    auto& h = *tabHac_Param;
+    h.addField("HacParamID", FieldType::AutoInc);
+    h.addField("HacParamDatoID", FieldType::Integer);
+    h.addField("HacParamCategoria", FieldType::String, 5);
+    h.addField("HacParamNombre", FieldType::String, 50);
+    h.addField("HacParamPeso", FieldType::Integer)->displayFormat = QStringLiteral(",##0;; ");
+    h.addField("HacParamEV", FieldType::Float)->displayFormat = QStringLiteral("0.00;; ");
+}
+
+QString TDM::ArchivoBase() const { return DirDatos + QStringLiteral("tulve.mdb"); }
+
+bool TDM::Conectado() const {
+    return QSqlDatabase::contains(connectionName_) &&
+           QSqlDatabase::database(connectionName_, false).isOpen();
+}
+
+void TDM::CerrarBase() {
+    for (DataSet* ds : findChildren<DataSet*>()) {
+        if (ds != vtRepCostos && ds != vtRepAmort) ds->close();
+    }
+    if (QSqlDatabase::contains(connectionName_)) QSqlDatabase::database(connectionName_, false).close();
+}
+
+void TDM::ConectarBase() {
+    // 1. Closing the connection closes every dataset on it.
+    CerrarBase();
+
+    // 2-3. SQLite would make an empty file where none is: the program never creates one.
+    const QString path = ArchivoBase();
+    if (!QFileInfo(path).isFile())
+        throw DataError(QStringLiteral("No se encontró el archivo de base de datos \"%1\".")
+                            .arg(QDir::toNativeSeparators(path)));
+    QSqlDatabase db = QSqlDatabase::contains(connectionName_)
+                          ? QSqlDatabase::database(connectionName_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                       QStringLiteral("?mode=rw"));
+    if (!db.open()) throw DataError(db.lastError().text());
+
+    try {
+        // 4. The current model row, then the models; tabDatos stands on the current model.
+        tabEstado->open();
+        tabDatos->open();
+        moverDatosAlModeloActual();
+    } catch (...) {
+        CerrarBase();
+        throw;
+    }
+    // 5. The service-age selector follows the current model.
+    if (FijarEdadServicio) FijarEdadServicio(tabDatos->fieldByName("DatoEdadServicio")->asInteger());
+    // 6-7.
+    qryModelos->open();
+    FiltrarModeloActual();
+}
+
+void TDM::moverDatosAlModeloActual() {
+    if (!tabDatos->active() || !tabEstado->active() || tabEstado->isEmpty()) return;
+    tabDatos->locate(QStringLiteral("DatoID"), EstadoDatoID());
+}
+
+int TDM::EstadoDatoID() const {
+    if (!tabEstado->active() || tabEstado->isEmpty()) return 0;
+    return tabEstado->fieldByName(QStringLiteral("EstadoDatoID"))->asInteger();
+}
+
+void TDM::AbrirConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params) {
+    query.close();
+    query.setSql(sql);
+    query.setParams(params);
+    query.open();
+}
+
+void TDM::EjecutarConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params) {
+    query.close();
+    query.setSql(sql);
+    query.setParams(params);
+    query.execute(sql, params);
+}
+
+void TDM::FiltrarModeloActual() {
+    const QString id = QString::number(EstadoDatoID());
+    AbrirConsulta(*tabSuperficie, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id +
+                                      " AND " + "SuperficieOcupacion<>99");
+    AbrirConsulta(*tabSuplementos, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id +
+                                       " AND " + "SuperficieOcupacion=99");
+    AbrirConsulta(*tabVentas,
+                  "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " + "HaciendaCV='V'");
+    AbrirConsulta(*tabCompras,
+                  "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " + "HaciendaCV='C'");
+    AbrirConsulta(*tabEstructura,
+                  "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " + "CostoTipo='E'");
+    AbrirConsulta(*tabCostos,
+                  "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " + "CostoTipo='C'");
+    AbrirConsulta(*tabHac_Param, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
+    AbrirConsulta(*tabHPCalc, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
+}
+
+bool TDM::ExisteModelo(const QString& nombre) {
+    // The name is bound, never pasted, and compared without regard to case, accented letters
+    // included (SQLite's own NOCASE folds ASCII only).
+    AbrirConsulta(*qryCalculo, QStringLiteral("SELECT DatoID, DatoModeloNombre FROM Datos"));
+    const QString buscado = nombre.trimmed();
+    bool existe = false;
+    Field* f = qryCalculo->fieldByName(QStringLiteral("DatoModeloNombre"));
+    for (qryCalculo->first(); !qryCalculo->eof(); qryCalculo->next()) {
+        if (QString::compare(f->asString(), buscado, Qt::CaseInsensitive) == 0) {
+            existe = true;
+            break;
+        }
+    }
+    qryCalculo->close();
+    if (!existe) return false;
+    dialogs_.message(QStringLiteral("Ya existe un modelo con nombre \"") + nombre +
+                         QStringLiteral("\", ingrese un nombre diferente."),
+                     TituloAplicacion, Dialogs::Icon::None);
+    return true;
+}
+
+float TDM::ParametroHacienda(const QString& clave) {
+    const QString codigo = clave.mid(3, 5).toUpper();
+    if (!tabHPCalc->active()) return 0;
+    Field* cat = tabHPCalc->fieldByName(QStringLiteral("HacParamCategoria"));
+    // Look without moving the cursor: a grid may stand on this dataset.
+    for (int row = 0; row < tabHPCalc->recordCount(); ++row) {
+        if (tabHPCalc->valueAt(row, cat->index()).toString() != codigo) continue;
+        const QString prefijo = clave.left(2);
+        if (prefijo == QLatin1String("KG"))
+            return float(tabHPCalc->valueAt(row, tabHPCalc->fieldByName("HacParamPeso")->index()).toDouble());
+        if (prefijo == QLatin1String("EV"))
+            return float(tabHPCalc->valueAt(row, tabHPCalc->fieldByName("HacParamEV")->index()).toDouble());
+        return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "platform/dataset/MemoryDataSet.h"
+#include "platform/dataset/SqlDataSet.h"
+
+class Dialogs;
+
+// The data module: the database connection, the datasets of the current model, the model
+// list, the scratch queries, the in-memory report tables and the query helpers.
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    // connectionName lets tests run several data modules side by side.
+    TDM(Dialogs& dialogs, const QString& connectionName = QStringLiteral("DB"),
+        QObject* parent = nullptr);
+    ~TDM() override;
+
+    // The per-user data folder that holds "tulve.mdb" (ends with "/"); set by the main window.
+    QString DirDatos;
+    // The program's title: caption of plain message boxes.
+    QString TituloAplicacion = QStringLiteral("Tulve");
+
+    // Called by ConectarBase with the current model's DatoEdadServicio (the main window sets its
+    // service-age selector from it).
+    std::function<void(int)> FijarEdadServicio;
+
+    // (Re)opens the database file and the current model's datasets. Throws DataError.
+    void ConectarBase();
+    // Closes every dataset and the connection (backup and restore work on the closed file).
+    void CerrarBase();
+    bool Conectado() const;
+    QString ArchivoBase() const;  // DirDatos + "tulve.mdb"
+
+    // Replaces the query's statement and opens it / executes it. Throw DataError.
+    void AbrirConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params = {});
+    void EjecutarConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params = {});
+    // Re-queries the eight per-model datasets for the model named by Estado.
+    void FiltrarModeloActual();
+    // True, after telling the user, when a model of that name exists (case and accents folded).
+    bool ExisteModelo(const QString& nombre);
+    // Weight ("KG_" + code) or EV ("EV_" + code) of a livestock category of the current model.
+    float ParametroHacienda(const QString& clave);
+
+    int EstadoDatoID() const;  // the current model's identifier; 0 when closed or empty
+
+    const QString& connectionName() const { return connectionName_; }
+    Dialogs& dialogs() { return dialogs_; }
+
+    SqlDataSet* tabEstado;
+    SqlDataSet* tabDatos;
+    SqlDataSet* tabSuperficie;
+    SqlDataSet* tabSuplementos;
+    SqlDataSet* tabVentas;
+    SqlDataSet* tabCompras;
+    SqlDataSet* tabEstructura;
+    SqlDataSet* tabCostos;
+    SqlDataSet* tabHac_Param;
+    SqlDataSet* tabHPCalc;
+    SqlDataSet* qryModelos;
+    SqlDataSet* qryCalculo;
+    SqlDataSet* qryCalculo2;
+    SqlDataSet* qryActualizaDatos;
+    MemoryDataSet* vtRepCostos;
+    MemoryDataSet* vtRepAmort;
+
+private:
+    SqlDataSet* makeQuery(const QString& name, const QString& sql);
+    void declareFields();
+    void moverDatosAlModeloActual();
+
+    Dialogs& dialogs_;
+    QString connectionName_;
+};
