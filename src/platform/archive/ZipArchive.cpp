@@ -1,0 +1,204 @@
+#include "platform/archive/ZipArchive.h"
+
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void setError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+QString zipErrorText(zip_error_t* e) { return QString::fromUtf8(zip_error_strerror(e)); }
+
+QString zipErrorText(int code) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    QString text = zipErrorText(&e);
+    zip_error_fini(&e);
+    return text;
+}
+
+// rename(2) replaces an existing target in one step, which QFile::rename refuses to do.
+bool replaceWith(const QString& from, const QString& to, QString* error) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        setError(error, QStringLiteral("Cannot rename onto %1").arg(to));
+        return false;
+    }
+    return true;
+}
+
+struct ZipCloser {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
+
+ZipPtr openForReading(const QString& archivePath, QString* error) {
+    int code = 0;
+    zip_t* z =
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!z) setError(error, zipErrorText(code));
+    return ZipPtr(z);
+}
+
+}  // namespace
+
+namespace ZipArchive {
+
+bool writeSingleFile(const QString& archivePath, const QString& entryName,
+                     const QString& sourcePath, QString* error) {
+    const QFileInfo target(archivePath);
+    if (target.isDir()) {
+        setError(error, QStringLiteral("Target is a folder"));
+        return false;
+    }
+    // libzip writes nothing before zip_close, then creates the file it was given; that name is
+    // ours alone and is renamed onto the target only once the archive is complete.
+    const QString part =
+        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
+        QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".part");
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(part).constData(), ZIP_CREATE | ZIP_EXCL, &code);
+    if (!z) {
+        setError(error, zipErrorText(code));
+        return false;
+    }
+    zip_error_t serr;
+    zip_error_init(&serr);
+    zip_source_t* src =
+        zip_source_file_create(QFile::encodeName(sourcePath).constData(), 0, 0, &serr);
+    if (!src) {
+        setError(error, zipErrorText(&serr));
+        zip_error_fini(&serr);
+        zip_discard(z);
+        return false;
+    }
+    zip_error_fini(&serr);
+    if (zip_file_add(z, entryName.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) < 0) {
+        setError(error, zipErrorText(zip_get_error(z)));
+        zip_source_free(src);
+        zip_discard(z);
+        return false;
+    }
+    if (zip_close(z) != 0) {
+        setError(error, zipErrorText(zip_get_error(z)));
+        zip_discard(z);
+        QFile::remove(part);
+        return false;
+    }
+    if (!replaceWith(part, target.absoluteFilePath(), error)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> entryNames(const QString& archivePath, QString* error) {
+    ZipPtr z = openForReading(archivePath, error);
+    if (!z) return std::nullopt;
+    QStringList names;
+    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!name) {
+            setError(error, zipErrorText(zip_get_error(z.get())));
+            return std::nullopt;
+        }
+        names << QString::fromUtf8(name);
+    }
+    return names;
+}
+
+QString extractedName(const QString& storedName) {
+    const qsizetype cut = std::max(storedName.lastIndexOf(QLatin1Char('/')),
+                                   storedName.lastIndexOf(QLatin1Char('\\')));
+    QString name = storedName.mid(cut + 1);
+    if (name == QLatin1String(".") || name == QLatin1String("..")) return {};
+    return name;
+}
+
+std::optional<QString> extractEntry(const QString& archivePath, const QString& storedName,
+                                    const QString& folder, QString* error) {
+    const QString name = extractedName(storedName);
+    if (name.isEmpty()) {
+        setError(error, QStringLiteral("Entry has no file name"));
+        return std::nullopt;
+    }
+    ZipPtr z = openForReading(archivePath, error);
+    if (!z) return std::nullopt;
+
+    // Locate by exact stored name, comparing the names as listed by entryNames().
+    zip_int64_t index = -1;
+    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < n && index < 0; ++i) {
+        const char* s = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (s && QString::fromUtf8(s) == storedName) index = i;
+    }
+    if (index < 0) {
+        setError(error, zipErrorText(ZIP_ER_NOENT));
+        return std::nullopt;
+    }
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z.get(), zip_uint64_t(index), 0, &st) != 0) {
+        setError(error, zipErrorText(zip_get_error(z.get())));
+        return std::nullopt;
+    }
+    zip_file_t* f = zip_fopen_index(z.get(), zip_uint64_t(index), 0);
+    if (!f) {
+        setError(error, zipErrorText(zip_get_error(z.get())));
+        return std::nullopt;
+    }
+
+    const QString target = QDir(folder).absoluteFilePath(name);
+    QTemporaryFile out(
+        QDir(folder).absoluteFilePath(QStringLiteral(".") + name + QStringLiteral(".XXXXXX")));
+    if (!out.open()) {
+        zip_fclose(f);
+        setError(error, QStringLiteral("Cannot create a file in %1").arg(folder));
+        return std::nullopt;
+    }
+    // zip_fread checks the CRC when the entry's end is reached, so a damaged entry fails here.
+    char buf[1 << 16];
+    zip_uint64_t total = 0;
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t got = zip_fread(f, buf, sizeof buf);
+        if (got < 0) {
+            setError(error, zipErrorText(zip_file_get_error(f)));
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        if (out.write(buf, got) != got) {
+            setError(error, QStringLiteral("Cannot write %1").arg(target));
+            ok = false;
+            break;
+        }
+        total += zip_uint64_t(got);
+    }
+    zip_fclose(f);
+    if (ok && (st.valid & ZIP_STAT_SIZE) && total != st.size) {
+        setError(error, zipErrorText(ZIP_ER_INCONS));
+        ok = false;
+    }
+    if (ok && !out.flush()) {
+        setError(error, QStringLiteral("Cannot write %1").arg(target));
+        ok = false;
+    }
+    if (!ok) return std::nullopt;  // the temporary file goes with `out`
+    out.close();
+    if (!replaceWith(out.fileName(), target, error)) return std::nullopt;
+    out.setAutoRemove(false);
+    return target;
+}
+
+}  // namespace ZipArchive
