@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "platform/format/NumberFormat.h"
+#include "support/qstring_print.h"
+
+namespace {
+
+// Spanish (Argentina): point for thousands, comma for decimals.
+QLocale es() { return QLocale(QLocale::Spanish, QLocale::Argentina); }
+QLocale c() { return QLocale::c(); }
+
+// es_AR writes money as "<symbol><nbsp><figure>" and a negative sum in parentheses; with the
+// symbol empty the blank stays.
+const QString kNbsp = QString(QChar(0x00A0));
+QString esMoney(const QString& figure) { return kNbsp + figure; }
+QString esNegMoney(const QString& figure) { return "(" + kNbsp + figure + ")"; }
+
+struct PatternCase {
+    const char* pattern;
+    double value;
+    QString es;  // under Spanish (Argentina)
+    QString c;   // under the C locale
+};
+
+TEST(NumberFormat, FormatFloatPatterns) {
+    const PatternCase cases[] = {
+        {",##0;; ", 1500, "1.500", "1,500"},
+        {",##0;; ", 0, " ", " "},
+        {",##0;; ", 0.4, " ", " "},  // rounds to zero: zero section
+        {",##0;; ", 1234567.6, "1.234.568", "1,234,568"},
+        {",##0;; ", 2.5, "3", "3"},
+        {",##0;; ", -2.5, "-3", "-3"},
+        {",##0;; ", -1500, "-1.500", "-1,500"},
+        {",##0;; ", 181.74f, "182", "182"},
+        {"0.0 %;;0.0 %", 85, "85,0 %", "85.0 %"},
+        {"0.0 %;;0.0 %", 0, "0,0 %", "0.0 %"},
+        {"0.0 %;;0.0 %", 0.25, "0,3 %", "0.3 %"},
+        {"0.0 %;;0.0 %", -3.25, "-3,3 %", "-3.3 %"},
+        {",##0 $/ha;;0 $/ha", 2500, "2.500 $/ha", "2,500 $/ha"},
+        {",##0 $/ha;;0 $/ha", 0, "0 $/ha", "0 $/ha"},
+        {",##0.# $/ha;;0 $/ha", 1500, "1.500 $/ha", "1,500 $/ha"},  // '#' decimal dropped
+        {",##0.# $/ha;;0 $/ha", 1500.25, "1.500,3 $/ha", "1,500.3 $/ha"},
+        {",##0.# $/ha;;0 $/ha", 0.04, "0 $/ha", "0 $/ha"},
+        {"0.00;; ", 0.7, "0,70", "0.70"},
+        {"0.00;; ", 0, " ", " "},
+        {"0.00;; ", 1.005, "1,01", "1.01"},  // the double's 15 digits read 1.00500...
+        {",##0.00;; ", 1234.5, "1.234,50", "1,234.50"},
+        {"0;; ", 12, "12", "12"},
+        {"0;; ", 0, " ", " "},
+        {"0", 0, "0", "0"},
+        {"0", -0.4, "0", "0"},
+        {"0", 123456, "123456", "123456"},
+        {"0.0", 0.25, "0,3", "0.3"},
+        {"0.0", -0.25, "-0,3", "-0.3"},
+        {"00.0", 5, "05,0", "05.0"},
+        {"#.##", 0.5, ",5", ".5"},
+        {"#", 0, "", ""},
+        {",###", 1234.5, "1.235", "1,235"},
+        {",###", -1234.5, "-1.235", "-1,235"},
+        {"0.0;(0.0)", -2.25, "(2,3)", "(2.3)"},
+        {"0;neg 0;cero", 0, "cero", "cero"},
+        {"0;neg 0;cero", -7, "neg 7", "neg 7"},
+        {",##0", 1e20, "1E20", "1E20"},
+        {"", 2.5, "2,5", "2.5"},  // no pattern: general form
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.pattern) + " / " + std::to_string(k.value));
+        EXPECT_EQ(numfmt::formatFloat(k.pattern, k.value, es()), k.es);
+        EXPECT_EQ(numfmt::formatFloat(k.pattern, k.value, c()), k.c);
+    }
+}
+
+struct ReportCase {
+    double value;
+    int decimals;
+    QString es;
+    QString c;
+};
+
+TEST(NumberFormat, FormatCurrencyStyle) {
+    const ReportCase cases[] = {
+        {2.5, 0, esMoney("3"), "3"},
+        {-2.5, 0, esNegMoney("3"), "-3"},
+        {-0.4, 0, esMoney("0"), "0"},  // rounds to zero: positive layout
+        {0, 2, esMoney("0,00"), "0.00"},
+        {1500.5, 2, esMoney("1.500,50"), "1,500.50"},
+        {-1234.567, 1, esNegMoney("1.234,6"), "-1,234.6"},
+        {0.0005, 3, esMoney("0,001"), "0.001"},
+        {0.27397f, 2, esMoney("0,27"), "0.27"},
+        {2.675f, 2, esMoney("2,68"), "2.68"},  // the float's 7 digits read 2.675000
+        {1234567.891, 2, esMoney("1.234.568,00"), "1,234,568.00"},  // 7 digits win
+        {9999999, 0, esMoney("9.999.999"), "9,999,999"},
+        {9999999.5, 0, "1E7", "1E7"},
+        {10000000, 0, "1E7", "1E7"},
+        {10000000, 3, "1E007", "1E007"},
+        {12345678, 0, "1,234568E7", "1.234568E7"},
+        {12345678, 2, "1,234568E07", "1.234568E07"},
+        {-12345678, 0, "-1,234568E7", "-1.234568E7"},
+        {123456789012.0, 1, "1,234568E11", "1.234568E11"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE("C" + std::to_string(k.decimals) + " of " + std::to_string(k.value));
+        EXPECT_EQ(numfmt::formatC(k.value, k.decimals, es()), k.es);
+        EXPECT_EQ(numfmt::formatC(k.value, k.decimals, c()), k.c);
+    }
+}
+
+TEST(NumberFormat, FormatFixed) {
+    const ReportCase cases[] = {
+        {0.25, 1, "0,3", "0.3"},
+        {2.5, 0, "3", "3"},
+        {-2.5, 0, "-3", "-3"},
+        {-0.04, 1, "0,0", "0.0"},
+        {0, 2, "0,00", "0.00"},
+        {0.27397f, 2, "0,27", "0.27"},
+        {2.675f, 2, "2,68", "2.68"},
+        {33.333332f, 1, "33,3", "33.3"},
+        {1234567, 0, "1234567", "1234567"},  // no grouping
+        {1234567.891, 2, "1234568,00", "1234568.00"},
+        {9999999, 0, "9999999", "9999999"},
+        {10000000, 0, "1E7", "1E7"},
+        {12345678, 2, "1,234568E07", "1.234568E07"},
+        {-98765432.1f, 1, "-9,876543E7", "-9.876543E7"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE("F" + std::to_string(k.decimals) + " of " + std::to_string(k.value));
+        EXPECT_EQ(numfmt::formatF(k.value, k.decimals, es()), k.es);
+        EXPECT_EQ(numfmt::formatF(k.value, k.decimals, c()), k.c);
+    }
+}
+
+struct ValueCase {
+    double value;
+    QString es;
+    QString c;
+};
+
+TEST(NumberFormat, FormatGrouped) {
+    const ValueCase cases[] = {
+        {181.74f, "182", "182"},
+        {1500, "1.500", "1,500"},
+        {999.5, "1.000", "1,000"},
+        {1234567.5, "1.234.568", "1,234,568"},
+        {-1500.4, "-1.500", "-1,500"},
+        {-0.3, "0", "0"},
+        {0, "0", "0"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.value));
+        EXPECT_EQ(numfmt::formatGrouped(k.value, es()), k.es);
+        EXPECT_EQ(numfmt::formatGrouped(k.value, c()), k.c);
+    }
+}
+
+TEST(NumberFormat, FormatGeneral) {
+    const ValueCase cases[] = {
+        {1.85, "1,85", "1.85"},
+        {3, "3", "3"},
+        {-2.5, "-2,5", "-2.5"},
+        {0, "0", "0"},
+        {-0.0, "0", "0"},
+        {1234567.25, "1234567,25", "1234567.25"},
+        {1.0 / 3, "0,333333333333333", "0.333333333333333"},
+        {2.0 / 3, "0,666666666666667", "0.666666666666667"},
+        {0.1f, "0,100000001490116", "0.100000001490116"},
+        {123456789012345.0, "123456789012345", "123456789012345"},
+        {1e15, "1E15", "1E15"},
+        {-1.5e20, "-1,5E20", "-1.5E20"},
+        {0.0001, "0,0001", "0.0001"},
+        {0.00001, "1E-5", "1E-5"},
+        {-2.5e-7, "-2,5E-7", "-2.5E-7"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.value));
+        EXPECT_EQ(numfmt::formatGeneral(k.value, es()), k.es);
+        EXPECT_EQ(numfmt::formatGeneral(k.value, c()), k.c);
+    }
+}
+
+TEST(NumberFormat, ParseFloat) {
+    struct Case {
+        const char* text;
+        bool esOk;
+        double esValue;
+        bool cOk;
+        double cValue;
+    };
+    const Case cases[] = {
+        {"8,5", true, 8.5, false, 0},     {"8.5", false, 0, true, 8.5},
+        {"12", true, 12, true, 12},       {"-3", true, -3, true, -3},
+        {"+2,5", true, 2.5, false, 0},    {",5", true, 0.5, false, 0},
+        {" 7 ", true, 7, true, 7},        {"1,5e3", true, 1500, false, 0},
+        {"1E-2", true, 0.01, true, 0.01}, {"", false, 0, false, 0},
+        {"   ", false, 0, false, 0},      {"1,2,3", false, 0, false, 0},
+        {"1.2.3", false, 0, false, 0},    {"1.000", false, 0, true, 1},  // no grouping accepted
+        {"abc", false, 0, false, 0},      {"12a", false, 0, false, 0},
+        {"-", false, 0, false, 0},        {",", false, 0, false, 0},
+        {"e5", false, 0, false, 0},       {"1e", false, 0, false, 0},
+        {"inf", false, 0, false, 0},      {"1e999", false, 0, false, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        double v = -99;
+        EXPECT_EQ(numfmt::parseFloat(k.text, &v, es()), k.esOk);
+        if (k.esOk) EXPECT_DOUBLE_EQ(v, k.esValue);
+        v = -99;
+        EXPECT_EQ(numfmt::parseFloat(k.text, &v, c()), k.cOk);
+        if (k.cOk) EXPECT_DOUBLE_EQ(v, k.cValue);
+    }
+}
+
+}  // namespace
