@@ -17,6 +17,8 @@ using detail::roundDecimal;
 // Report figures carry the precision of a single-precision result.
 constexpr int kReportPrecision = 7;
 constexpr int kGeneralPrecision = 15;
+// Every digit roundDecimal produces: no rounding at all.
+constexpr int kExactPrecision = 40;
 
 QString nonFinite(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
@@ -72,7 +74,11 @@ QString reportFigure(double value, int decimals, bool currency, const QLocale& l
     decimals = std::max(decimals, 0);
     const DecimalDigits seven = roundDecimal(value, kReportPrecision);
     if (seven.exponent > 7) return scientific(seven, decimals, loc);
-    const DecimalDigits d = roundDecimal(value, kReportPrecision, decimals);
+    // One rounding, at 7 significant digits or at n decimals, whichever keeps fewer digits.
+    const DecimalDigits exact = roundDecimal(value, kExactPrecision);
+    const DecimalDigits d = exact.exponent + decimals < kReportPrecision
+                                ? roundDecimal(value, kExactPrecision, decimals)
+                                : roundDecimal(value, kReportPrecision);
     if (currency) return currencyLayout(fixedFigure(d, decimals, true, loc), d.negative, loc);
     const QString figure = fixedFigure(d, decimals, false, loc);
     return d.negative ? loc.negativeSign() + figure : figure;
