@@ -77,7 +77,9 @@ public:
     void post();    // writes only the changed columns; reads the key of a new row
     void cancel();  // discards the buffer; after-cancel event
     void remove();  // deletes the current row; cursor on the next row, or the previous
-    bool modified() const;  // the edit buffer holds a change
+    // A field was set since edit/append began (what the new-record event sets does not count).
+    // Moving the cursor posts a modified buffer and cancels one that is not.
+    bool modified() const;
 
     // --- Controls.
     void disableControls();
@@ -85,16 +87,15 @@ public:
     bool controlsDisabled() const { return disableCount_ > 0; }
 
     // --- Events, attachable and detachable at run time (assign nullptr to detach).
-    Handler beforePost, afterPost, afterInsert, afterCancel, afterDelete, onNewRecord,
-        onCalcFields;
+    Handler beforePost, afterPost, afterInsert, afterCancel, afterDelete, onNewRecord, onCalcFields;
 
     // --- Row access for controls and report bands (no cursor move).
     QVariant valueAt(int row, int fieldIndex) const;
 
 signals:
-    void dataReset();                  // rows re-read, opened, closed or controls re-enabled
-    void rowChanged(int row);          // one row's values changed (also while editing)
-    void cursorMoved(int row);         // the current row changed
+    void dataReset();           // rows re-read, opened, closed or controls re-enabled
+    void rowChanged(int row);   // one row's values changed (also while editing)
+    void cursorMoved(int row);  // the current row changed
     void stateChanged(DataSetState s);
 
 protected:
@@ -103,13 +104,20 @@ protected:
         QVector<QVariant> values;
         Bookmark id = 0;
     };
-    virtual std::vector<QVector<QVariant>> loadRows() = 0;        // in field order
-    virtual void describeFields() {}                              // add fields from the source
+    virtual std::vector<QVector<QVariant>> loadRows() = 0;  // in field order
+    virtual void describeFields() {}                        // add fields from the source
     // Writes a new row; may fill the key (autonumber) into values.
     virtual void writeInsert(QVector<QVariant>& values) = 0;
     virtual void writeUpdate(const QVector<QVariant>& oldValues, const QVector<QVariant>& values,
                              const QVector<bool>& changed) = 0;
     virtual void writeDelete(const QVector<QVariant>& values) = 0;
+
+    // The field whose value identifies a row across a refresh; -1: rows are kept by position.
+    virtual int keyFieldIndex() const { return -1; }
+    // The rows as they stand (in field order), for sources that keep them in memory.
+    std::vector<QVector<QVariant>> currentRows() const;
+    // Drops every row (and a pending edit) and stays open.
+    void discardRows();
 
     // Hooks for the implementation file.
     friend class Field;
@@ -117,9 +125,14 @@ protected:
     void setBufferValue(int fieldIndex, const QVariant& v);
 
 private:
+    void checkActive() const;
+    void reindexFields();
     void checkBrowseMode();  // stores a pending edit, cancels an untouched insert
     void setState(DataSetState s);
     void calcFields(int row);
+    void calcAllFields();
+    void takeRows(std::vector<QVector<QVariant>> loaded, bool keepIds);
+    void dropInsertRow();
     void emitRowChanged(int row);
     void emitCursorMoved();
     void emitReset();
@@ -136,4 +149,10 @@ private:
     Bookmark nextId_ = 1;
     DataSetState state_ = DataSetState::Inactive;
     int disableCount_ = 0;
+
+    int insertFrom_ = -1;       // cursor before the insert row was added
+    bool opening_ = false;      // describeFields() may add fields
+    bool inNewRecord_ = false;  // values set now are defaults, not the user's changes
+    int calcRow_ = -1;          // row whose calculated fields are being computed
+    std::vector<std::unique_ptr<Field>> staleFields_;  // made at the last open, reused by name
 };

@@ -22,7 +22,7 @@ public:
     int index() const { return index_; }
     int size() const { return size_; }  // text length limit, 0 = none
     bool isCalculated() const { return calculated_; }
-    bool isNumeric() const;              // Integer, Float, AutoInc
+    bool isNumeric() const;  // Integer, Float, AutoInc
     DataSet& dataSet() const { return *owner_; }
 
     bool readOnly() const { return readOnly_; }
@@ -40,7 +40,7 @@ public:
 
     double asFloat() const;  // null reads 0
     void setAsFloat(double v);
-    int asInteger() const;   // null reads 0; a float rounds half to even
+    int asInteger() const;  // null reads 0; a float rounds half to even
     void setAsInteger(int v);
     bool asBoolean() const;
     void setAsBoolean(bool v);
@@ -55,7 +55,13 @@ public:
     // What a control commits: runs onSetText when set, else setAsString.
     void setText(const QString& text);
 
+    // The value converted to this field's storage type (Integer/AutoInc int, Float double,
+    // Boolean bool, String QString cut to size); null stays an invalid QVariant.
+    QVariant coerce(const QVariant& v) const;
+
 private:
+    friend class DataSet;
+
     DataSet* owner_;
     int index_;
     QString name_;
@@ -63,4 +69,5 @@ private:
     int size_;
     bool calculated_;
     bool readOnly_ = false;
+    bool dynamic_ = false;  // made from the source's columns at open, not declared
 };

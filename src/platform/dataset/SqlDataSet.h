@@ -1,5 +1,11 @@
 #pragma once
+#include <QHash>
+#include <optional>
+
 #include "platform/dataset/DataSet.h"
+
+class QSqlDatabase;
+class QSqlQuery;
 
 // A dataset over one SELECT statement on a Qt Sql connection. Edits are written back to the
 // table named after FROM (or set with setUpdateTable), by the table's primary key, writing only
@@ -28,8 +34,25 @@ protected:
     void writeUpdate(const QVector<QVariant>& oldValues, const QVector<QVariant>& values,
                      const QVector<bool>& changed) override;
     void writeDelete(const QVector<QVariant>& values) override;
+    int keyFieldIndex() const override;
 
 private:
+    struct Column {
+        QString declaredType;
+        bool primaryKey = false;
+    };
+    QSqlDatabase database() const;
+    QString tableName() const;  // the update table, else the first name after FROM
+    QSqlQuery runSelect() const;
+    void readTableInfo();
+    std::vector<QVector<QVariant>> readRows(QSqlQuery& q) const;
+    bool isTableColumn(int fieldIndex) const;
+    QVariant dbValue(int fieldIndex, const QVariant& v) const;
+    // WHERE text that finds the stored row of these values: by key, else by all its columns.
+    QString rowCondition(const QVector<QVariant>& values, QVariantList* binds) const;
+
+    QHash<QString, Column> tableColumns_;  // of the update table, by lower-case name
+    std::optional<std::vector<QVector<QVariant>>> prefetched_;  // read while describing
     QString connection_;
     QString sql_;
     QString updateTable_;

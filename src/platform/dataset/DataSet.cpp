@@ -1,0 +1,613 @@
+#include "platform/dataset/DataSet.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+const QString kClosed =
+    QStringLiteral("No se puede realizar esta operación en un conjunto de datos cerrado");
+const QString kOpen =
+    QStringLiteral("No se puede realizar esta operación en un conjunto de datos abierto");
+const QString kEmpty =
+    QStringLiteral("No se puede realizar esta operación en un conjunto de datos vacío");
+const QString kNotEditing =
+    QStringLiteral("El conjunto de datos no está en modo de edición o inserción");
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a == b;
+}
+
+// Handlers run through a copy: one may reassign or detach itself (or another) while it runs.
+void fire(const DataSet::Handler& handler, DataSet& ds) {
+    const DataSet::Handler copy = handler;
+    if (copy) copy(ds);
+}
+
+template <typename T>
+class Restore {
+public:
+    Restore(T& var, T value) : var_(var), old_(var) { var_ = value; }
+    ~Restore() { var_ = old_; }
+
+private:
+    T& var_;
+    T old_;
+};
+
+QString keyText(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("\x01null") : v.toString();
+}
+
+}  // namespace
+
+DataSet::DataSet(const QString& name, QObject* parent) : QObject(parent), name_(name) {
+    setObjectName(name);
+}
+
+DataSet::~DataSet() = default;
+
+// --- Fields ---------------------------------------------------------------------------------
+
+Field* DataSet::addField(const QString& name, FieldType type, int size) {
+    if (active()) throw DataError(kOpen);
+    if (findField(name))
+        throw DataError(QStringLiteral("%1: el campo '%2' ya existe").arg(name_, name));
+    if (opening_) {
+        // A field made at the last open keeps its object (and whoever points at it) when the
+        // new result has the same column.
+        for (auto it = staleFields_.begin(); it != staleFields_.end(); ++it) {
+            Field& f = **it;
+            if (f.name_.compare(name, Qt::CaseInsensitive) == 0 && f.type_ == type &&
+                f.size_ == size) {
+                f.index_ = fieldCount();
+                fields_.push_back(std::move(*it));
+                staleFields_.erase(it);
+                return fields_.back().get();
+            }
+        }
+    }
+    auto f = std::make_unique<Field>(this, fieldCount(), name, type, size, false);
+    f->dynamic_ = opening_;
+    fields_.push_back(std::move(f));
+    return fields_.back().get();
+}
+
+Field* DataSet::addCalculatedField(const QString& name, FieldType type, int size) {
+    if (active()) throw DataError(kOpen);
+    if (findField(name))
+        throw DataError(QStringLiteral("%1: el campo '%2' ya existe").arg(name_, name));
+    fields_.push_back(std::make_unique<Field>(this, fieldCount(), name, type, size, true));
+    return fields_.back().get();
+}
+
+Field* DataSet::findField(const QString& name) const {
+    for (const auto& f : fields_)
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field* DataSet::fieldByName(const QString& name) const {
+    Field* f = findField(name);
+    if (!f) throw DataError(QStringLiteral("%1: no se encontró el campo '%2'").arg(name_, name));
+    return f;
+}
+
+void DataSet::reindexFields() {
+    for (int i = 0; i < fieldCount(); ++i) fields_[size_t(i)]->index_ = i;
+}
+
+// --- Open / close ---------------------------------------------------------------------------
+
+void DataSet::checkActive() const {
+    if (!active()) throw DataError(kClosed);
+}
+
+void DataSet::open() {
+    if (active()) return;
+
+    // Fields made from the previous result are made again from this one (reused by name).
+    std::vector<std::unique_ptr<Field>> declared;
+    staleFields_.clear();
+    for (auto& f : fields_) (f->dynamic_ ? staleFields_ : declared).push_back(std::move(f));
+    fields_ = std::move(declared);
+    reindexFields();
+    std::vector<Field*> previous;
+    for (auto& f : staleFields_) previous.push_back(f.get());
+
+    std::vector<QVector<QVariant>> loaded;
+    try {
+        {
+            Restore<bool> opening(opening_, true);
+            describeFields();
+        }
+        loaded = loadRows();
+    } catch (...) {
+        // Keep the fields of the last open (pointers to them stay valid); drop the new ones.
+        std::erase_if(fields_, [&](const std::unique_ptr<Field>& f) {
+            return f->dynamic_ &&
+                   std::find(previous.begin(), previous.end(), f.get()) == previous.end();
+        });
+        for (auto& f : staleFields_) fields_.push_back(std::move(f));
+        staleFields_.clear();
+        reindexFields();
+        throw;
+    }
+    staleFields_.clear();
+    reindexFields();
+
+    rows_.clear();
+    takeRows(std::move(loaded), false);
+    buffer_.clear();
+    changed_.clear();
+    bufferTouched_ = false;
+    insertFrom_ = -1;
+    cursor_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    setState(DataSetState::Browse);
+    calcAllFields();
+    emitReset();
+    emitCursorMoved();
+}
+
+void DataSet::close() {
+    if (!active()) return;
+    rows_.clear();
+    buffer_.clear();
+    changed_.clear();
+    bufferTouched_ = false;
+    insertFrom_ = -1;
+    cursor_ = -1;
+    eof_ = bof_ = true;
+    setState(DataSetState::Inactive);
+    emitReset();
+}
+
+void DataSet::takeRows(std::vector<QVector<QVariant>> loaded, bool keepIds) {
+    const int key = keepIds ? keyFieldIndex() : -1;
+    QHash<QString, Bookmark> idByKey;
+    if (key >= 0)
+        for (const Row& r : rows_) {
+            const QString k = keyText(r.values.value(key));
+            if (!idByKey.contains(k)) idByKey.insert(k, r.id);
+        }
+
+    std::vector<Row> fresh;
+    fresh.reserve(loaded.size());
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        Row r;
+        r.values = std::move(loaded[i]);
+        r.values.resize(fieldCount());
+        for (int c = 0; c < fieldCount(); ++c) {
+            const Field& f = *fields_[size_t(c)];
+            if (f.isCalculated()) {
+                r.values[c] = QVariant();
+                continue;
+            }
+            try {
+                r.values[c] = f.coerce(r.values[c]);
+            } catch (const DataError&) {
+                r.values[c] = QVariant();  // a value the column's type cannot hold reads empty
+            }
+        }
+        if (key >= 0) {
+            const QString k = keyText(r.values.value(key));
+            auto it = idByKey.find(k);
+            if (it != idByKey.end()) {
+                r.id = it.value();
+                idByKey.erase(it);
+            } else {
+                r.id = nextId_++;
+            }
+        } else if (keepIds && i < rows_.size()) {
+            r.id = rows_[i].id;
+        } else {
+            r.id = nextId_++;
+        }
+        fresh.push_back(std::move(r));
+    }
+    rows_ = std::move(fresh);
+}
+
+void DataSet::refresh() {
+    checkActive();
+    checkBrowseMode();
+    if (!active()) return;
+    const int key = keyFieldIndex();
+    const int oldPos = cursor_;
+    const QVariant keyValue =
+        (key >= 0 && cursor_ >= 0) ? rows_[size_t(cursor_)].values.value(key) : QVariant();
+
+    auto loaded = loadRows();  // a failure leaves the rows as they were
+    takeRows(std::move(loaded), true);
+
+    cursor_ = -1;
+    if (!rows_.empty()) {
+        if (key >= 0 && !keyValue.isNull()) {
+            for (size_t r = 0; r < rows_.size(); ++r)
+                if (sameValue(rows_[r].values.value(key), keyValue)) {
+                    cursor_ = int(r);
+                    break;
+                }
+        }
+        if (cursor_ < 0) cursor_ = std::clamp(oldPos, 0, int(rows_.size()) - 1);
+    }
+    eof_ = bof_ = rows_.empty();
+    calcAllFields();
+    emitReset();
+    emitCursorMoved();
+}
+
+void DataSet::requery() {
+    if (active()) {
+        checkBrowseMode();
+        close();
+    }
+    open();
+}
+
+std::vector<QVector<QVariant>> DataSet::currentRows() const {
+    std::vector<QVector<QVariant>> out;
+    out.reserve(rows_.size());
+    for (const Row& r : rows_) out.push_back(r.values);
+    return out;
+}
+
+void DataSet::discardRows() {
+    if (!active()) return;
+    rows_.clear();
+    buffer_.clear();
+    changed_.clear();
+    bufferTouched_ = false;
+    insertFrom_ = -1;
+    cursor_ = -1;
+    eof_ = bof_ = true;
+    setState(DataSetState::Browse);
+    emitReset();
+    emitCursorMoved();
+}
+
+// --- Cursor ---------------------------------------------------------------------------------
+
+int DataSet::recordCount() const { return active() ? int(rows_.size()) : 0; }
+
+void DataSet::checkBrowseMode() {
+    if (!isEditing()) return;
+    // As the desktop layer does: a buffer somebody wrote to is stored, any other is dropped
+    // (an appended row nobody typed into disappears).
+    if (bufferTouched_)
+        post();
+    else
+        cancel();
+}
+
+void DataSet::first() {
+    checkActive();
+    checkBrowseMode();
+    cursor_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    emitCursorMoved();
+}
+
+void DataSet::last() {
+    checkActive();
+    checkBrowseMode();
+    cursor_ = int(rows_.size()) - 1;
+    eof_ = true;
+    bof_ = rows_.empty();
+    emitCursorMoved();
+}
+
+void DataSet::next() {
+    checkActive();
+    checkBrowseMode();
+    if (cursor_ + 1 < int(rows_.size())) {
+        ++cursor_;
+        eof_ = bof_ = false;
+        emitCursorMoved();
+    } else {
+        eof_ = true;
+    }
+}
+
+void DataSet::prior() {
+    checkActive();
+    checkBrowseMode();
+    if (cursor_ > 0) {
+        --cursor_;
+        eof_ = bof_ = false;
+        emitCursorMoved();
+    } else {
+        bof_ = true;
+    }
+}
+
+void DataSet::moveTo(int row) {
+    checkActive();
+    checkBrowseMode();
+    if (rows_.empty()) {
+        cursor_ = -1;
+        eof_ = bof_ = true;
+    } else {
+        cursor_ = std::clamp(row, 0, int(rows_.size()) - 1);
+        eof_ = bof_ = false;
+    }
+    emitCursorMoved();
+}
+
+bool DataSet::locate(const QString& field, const QVariant& value) {
+    checkActive();
+    const Field* f = fieldByName(field);
+    checkBrowseMode();
+    const int idx = f->index();
+    auto matches = [&](const QVariant& stored) {
+        if (value.isNull() || stored.isNull()) return value.isNull() && stored.isNull();
+        if (f->isNumeric()) {
+            bool ok = false;
+            const double wanted = value.toDouble(&ok);
+            return ok && stored.toDouble() == wanted;
+        }
+        if (f->type() == FieldType::Boolean) return stored.toBool() == value.toBool();
+        return stored.toString() == value.toString();
+    };
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        if (matches(rows_[r].values.value(idx))) {
+            cursor_ = int(r);
+            eof_ = bof_ = false;
+            emitCursorMoved();
+            return true;
+        }
+    }
+    return false;
+}
+
+DataSet::Bookmark DataSet::bookmark() const {
+    return (active() && cursor_ >= 0) ? rows_[size_t(cursor_)].id : 0;
+}
+
+void DataSet::gotoBookmark(Bookmark b) {
+    checkActive();
+    checkBrowseMode();
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        if (rows_[r].id == b) {
+            cursor_ = int(r);
+            eof_ = bof_ = false;
+            emitCursorMoved();
+            return;
+        }
+    }
+    throw DataError(QStringLiteral("Registro no encontrado"));
+}
+
+bool DataSet::bookmarkValid(Bookmark b) const {
+    if (!active() || b == 0) return false;
+    return std::any_of(rows_.begin(), rows_.end(), [b](const Row& r) { return r.id == b; });
+}
+
+// --- Editing --------------------------------------------------------------------------------
+
+void DataSet::edit() {
+    checkActive();
+    if (isEditing()) return;
+    if (rows_.empty()) {
+        append();
+        return;
+    }
+    buffer_ = rows_[size_t(cursor_)].values;
+    changed_ = QVector<bool>(fieldCount(), false);
+    bufferTouched_ = false;
+    setState(DataSetState::Edit);
+}
+
+void DataSet::append() {
+    checkActive();
+    checkBrowseMode();
+    checkActive();  // a handler run by the store may have closed the dataset
+
+    insertFrom_ = cursor_;
+    Row r;
+    r.values = QVector<QVariant>(fieldCount());
+    r.id = nextId_++;
+    rows_.push_back(r);
+    cursor_ = int(rows_.size()) - 1;
+    eof_ = bof_ = false;
+    buffer_ = r.values;
+    changed_ = QVector<bool>(fieldCount(), false);
+    bufferTouched_ = false;
+    setState(DataSetState::Insert);
+    calcFields(cursor_);
+    emitReset();
+    emitCursorMoved();
+
+    try {
+        Restore<bool> defaults(inNewRecord_, true);
+        fire(onNewRecord, *this);
+    } catch (...) {
+        if (state_ == DataSetState::Insert) {
+            dropInsertRow();
+            setState(DataSetState::Browse);
+            emitReset();
+            emitCursorMoved();
+        }
+        throw;
+    }
+    if (state_ != DataSetState::Insert) return;
+    bufferTouched_ = false;  // defaults alone do not make the row worth storing
+    fire(afterInsert, *this);
+}
+
+void DataSet::insert() { append(); }
+
+void DataSet::dropInsertRow() {
+    rows_.erase(rows_.begin() + cursor_);
+    cursor_ = rows_.empty() ? -1 : std::clamp(insertFrom_, 0, int(rows_.size()) - 1);
+    eof_ = bof_ = rows_.empty();
+    insertFrom_ = -1;
+    buffer_.clear();
+    changed_.clear();
+    bufferTouched_ = false;
+}
+
+void DataSet::post() {
+    checkActive();
+    if (!isEditing()) return;
+    fire(beforePost, *this);
+    if (!isEditing()) return;
+
+    const int row = cursor_;
+    QVector<QVariant> values = buffer_;
+    // A failed write throws here: state and buffer stay as they are.
+    if (state_ == DataSetState::Insert)
+        writeInsert(values);
+    else if (changed_.contains(true))
+        writeUpdate(rows_[size_t(row)].values, values, changed_);
+
+    rows_[size_t(row)].values = values;
+    buffer_.clear();
+    changed_.clear();
+    bufferTouched_ = false;
+    insertFrom_ = -1;
+    setState(DataSetState::Browse);
+    calcFields(row);  // a new row's key may feed them
+    emitRowChanged(row);
+    fire(afterPost, *this);
+}
+
+void DataSet::cancel() {
+    if (!isEditing()) return;
+    if (state_ == DataSetState::Insert) {
+        dropInsertRow();
+        setState(DataSetState::Browse);
+        emitReset();
+        emitCursorMoved();
+    } else {
+        const int row = cursor_;
+        buffer_.clear();
+        changed_.clear();
+        bufferTouched_ = false;
+        setState(DataSetState::Browse);
+        emitRowChanged(row);
+    }
+    fire(afterCancel, *this);
+}
+
+void DataSet::remove() {
+    checkActive();
+    if (state_ == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (rows_.empty()) throw DataError(kEmpty);
+    const int row = cursor_;
+    writeDelete(rows_[size_t(row)].values);  // a failure leaves everything as it was
+
+    rows_.erase(rows_.begin() + row);
+    buffer_.clear();
+    changed_.clear();
+    bufferTouched_ = false;
+    const int count = int(rows_.size());
+    const bool wasLast = row >= count;
+    cursor_ = count == 0 ? -1 : (wasLast ? count - 1 : row);
+    eof_ = count == 0 || wasLast;
+    bof_ = count == 0;
+    setState(DataSetState::Browse);
+    emitReset();
+    emitCursorMoved();
+    fire(afterDelete, *this);
+}
+
+bool DataSet::modified() const { return isEditing() && bufferTouched_; }
+
+// --- Values ---------------------------------------------------------------------------------
+
+QVariant DataSet::valueAt(int row, int fieldIndex) const {
+    if (row < 0 || row >= int(rows_.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return QVariant();
+    if (isEditing() && row == cursor_) return buffer_.value(fieldIndex);
+    return rows_[size_t(row)].values.value(fieldIndex);
+}
+
+QVariant DataSet::bufferValue(int fieldIndex) const {
+    if (calcRow_ >= 0) return valueAt(calcRow_, fieldIndex);
+    if (!active() || cursor_ < 0) return QVariant();
+    return valueAt(cursor_, fieldIndex);
+}
+
+void DataSet::setBufferValue(int fieldIndex, const QVariant& v) {
+    if (fieldIndex < 0 || fieldIndex >= fieldCount()) return;
+    const Field& f = *fields_[size_t(fieldIndex)];
+    if (calcRow_ >= 0) {
+        if (!f.isCalculated())
+            throw DataError(
+                QStringLiteral("No se puede modificar el campo '%1'").arg(f.fieldName()));
+        if (calcRow_ >= int(rows_.size())) return;
+        QVector<QVariant>& target =
+            (calcRow_ == cursor_ && isEditing()) ? buffer_ : rows_[size_t(calcRow_)].values;
+        target[fieldIndex] = v;
+        return;
+    }
+    if (!isEditing()) throw DataError(kNotEditing);
+    if (f.isCalculated())
+        throw DataError(QStringLiteral("No se puede modificar el campo '%1'").arg(f.fieldName()));
+
+    if (!inNewRecord_) bufferTouched_ = true;
+    if (sameValue(buffer_[fieldIndex], v)) return;
+    buffer_[fieldIndex] = v;
+    // Only a real difference from the stored row is written back.
+    changed_[fieldIndex] = state_ == DataSetState::Insert ||
+                           !sameValue(rows_[size_t(cursor_)].values.value(fieldIndex), v);
+    calcFields(cursor_);
+    emitRowChanged(cursor_);
+}
+
+void DataSet::calcFields(int row) {
+    if (row < 0 || row >= int(rows_.size())) return;
+    if (std::none_of(fields_.begin(), fields_.end(),
+                     [](const auto& f) { return f->isCalculated(); }))
+        return;
+    {
+        QVector<QVariant>& target =
+            (row == cursor_ && isEditing()) ? buffer_ : rows_[size_t(row)].values;
+        for (int i = 0; i < fieldCount(); ++i)
+            if (fields_[size_t(i)]->isCalculated()) target[i] = QVariant();
+    }
+    const Handler handler = onCalcFields;
+    if (!handler) return;
+    Restore<int> calculating(calcRow_, row);
+    handler(*this);
+}
+
+void DataSet::calcAllFields() {
+    if (!onCalcFields) return;
+    for (int r = 0; r < int(rows_.size()); ++r) calcFields(r);
+}
+
+// --- Controls and signals -------------------------------------------------------------------
+
+void DataSet::disableControls() { ++disableCount_; }
+
+void DataSet::enableControls() {
+    if (disableCount_ == 0) return;
+    if (--disableCount_ == 0) emit dataReset();
+}
+
+void DataSet::setState(DataSetState s) {
+    if (state_ == s) return;
+    state_ = s;
+    if (!controlsDisabled()) emit stateChanged(s);
+}
+
+void DataSet::emitRowChanged(int row) {
+    if (!controlsDisabled()) emit rowChanged(row);
+}
+
+void DataSet::emitCursorMoved() {
+    if (!controlsDisabled()) emit cursorMoved(cursor_);
+}
+
+void DataSet::emitReset() {
+    if (!controlsDisabled()) emit dataReset();
+}

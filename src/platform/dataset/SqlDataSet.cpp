@@ -1,0 +1,294 @@
+#include "platform/dataset/SqlDataSet.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kRowGone = QStringLiteral(
+    "No se encuentra la fila para actualizar. Algunos valores pueden haber cambiado desde la "
+    "última lectura.");
+
+QString quoted(const QString& identifier) {
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// Field type from a column's declared type; false when the text names no type we know.
+bool typeFromDeclared(const QString& declared, bool primaryKey, FieldType* type, int* size) {
+    const QString d = declared.trimmed().toUpper();
+    *size = 0;
+    static const QRegularExpression lengthRe(QStringLiteral("\\(\\s*(\\d+)"));
+    if (d.contains(QLatin1String("BOOL"))) {
+        *type = FieldType::Boolean;
+    } else if (d.contains(QLatin1String("INT"))) {
+        // Only INTEGER PRIMARY KEY is the row's own number (autonumber).
+        *type =
+            (primaryKey && d == QLatin1String("INTEGER")) ? FieldType::AutoInc : FieldType::Integer;
+    } else if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("TEXT")) ||
+               d.contains(QLatin1String("CLOB"))) {
+        *type = FieldType::String;
+        auto m = lengthRe.match(d);
+        if (m.hasMatch()) *size = m.captured(1).toInt();
+    } else if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) ||
+               d.contains(QLatin1String("DOUB")) || d.contains(QLatin1String("NUMERIC")) ||
+               d.contains(QLatin1String("DECIMAL"))) {
+        *type = FieldType::Float;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+FieldType typeFromMeta(QMetaType meta) {
+    switch (meta.id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return FieldType::Integer;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return FieldType::Float;
+        case QMetaType::Bool:
+            return FieldType::Boolean;
+        default:
+            return FieldType::String;
+    }
+}
+
+QSqlQuery runStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw DataError(q.lastError().text());
+    for (const QVariant& v : binds) q.addBindValue(v);
+    if (!q.exec()) throw DataError(q.lastError().text());
+    return q;
+}
+
+}  // namespace
+
+SqlDataSet::SqlDataSet(const QString& name, const QString& connectionName, QObject* parent)
+    : DataSet(name, parent), connection_(connectionName) {}
+
+void SqlDataSet::setSql(const QString& sql) { sql_ = sql; }
+
+void SqlDataSet::setUpdateTable(const QString& table) { updateTable_ = table; }
+
+QSqlDatabase SqlDataSet::database() const {
+    if (!QSqlDatabase::contains(connection_))
+        throw DataError(QStringLiteral("No existe la conexión '%1'").arg(connection_));
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    if (!db.isOpen()) {
+        const QString why = db.lastError().text();
+        throw DataError(
+            why.trimmed().isEmpty() ? QStringLiteral("No se puede abrir la base de datos") : why);
+    }
+    return db;
+}
+
+QString SqlDataSet::tableName() const {
+    if (!updateTable_.isEmpty()) return updateTable_;
+    static const QRegularExpression fromRe(
+        QStringLiteral(
+            "\\bFROM\\s+(?:\"([^\"]+)\"|\\[([^\\]]+)\\]|`([^`]+)`|([A-Za-z_][A-Za-z0-9_]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    auto m = fromRe.match(sql_);
+    if (!m.hasMatch()) return QString();
+    for (int i = 1; i <= 4; ++i)
+        if (!m.captured(i).isEmpty()) return m.captured(i);
+    return QString();
+}
+
+QSqlQuery SqlDataSet::runSelect() const { return runStatement(database(), sql_, params_); }
+
+void SqlDataSet::readTableInfo() {
+    tableColumns_.clear();
+    keyField_.clear();
+    const QString table = tableName();
+    if (table.isEmpty()) return;
+    QSqlQuery q =
+        runStatement(database(), QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)), {});
+    QStringList keys;
+    while (q.next()) {
+        Column c;
+        const QString name = q.value(1).toString();
+        c.declaredType = q.value(2).toString();
+        c.primaryKey = q.value(5).toInt() > 0;
+        if (c.primaryKey) keys << name;
+        tableColumns_.insert(name.toLower(), c);
+    }
+    if (keys.size() == 1) keyField_ = keys.first();
+    // A table with a composite key is written like one without a key: by all its columns.
+    if (keys.size() > 1)
+        for (auto& c : tableColumns_) c.primaryKey = false;
+}
+
+void SqlDataSet::describeFields() {
+    prefetched_.reset();
+    QSqlQuery q = runSelect();
+    readTableInfo();
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        const QString name = rec.fieldName(i);
+        if (findField(name)) continue;  // declared before open, or a repeated column name
+        FieldType type = FieldType::String;
+        int size = 0;
+        auto col = tableColumns_.constFind(name.toLower());
+        if (col == tableColumns_.constEnd() ||
+            !typeFromDeclared(col->declaredType, col->primaryKey, &type, &size)) {
+            type = typeFromMeta(rec.field(i).metaType());
+            size = 0;
+        }
+        addField(name, type, size);
+    }
+    for (const auto& f : fields())
+        if (!f->isCalculated() && rec.indexOf(f->fieldName()) < 0)
+            throw DataError(
+                QStringLiteral("%1: no se encontró el campo '%2'").arg(name(), f->fieldName()));
+    if (!keyField_.isEmpty() && !findField(keyField_)) keyField_.clear();
+    prefetched_ = readRows(q);
+}
+
+std::vector<QVector<QVariant>> SqlDataSet::readRows(QSqlQuery& q) const {
+    const QSqlRecord rec = q.record();
+    QVector<int> target(rec.count(), -1);
+    for (int i = 0; i < rec.count(); ++i) {
+        const Field* f = findField(rec.fieldName(i));
+        if (f && !f->isCalculated()) target[i] = f->index();
+    }
+    std::vector<QVector<QVariant>> rows;
+    while (q.next()) {
+        QVector<QVariant> values(fieldCount());
+        for (int i = 0; i < target.size(); ++i)
+            if (target[i] >= 0) values[target[i]] = q.value(i);
+        rows.push_back(std::move(values));
+    }
+    if (q.lastError().isValid()) throw DataError(q.lastError().text());
+    return rows;
+}
+
+std::vector<QVector<QVariant>> SqlDataSet::loadRows() {
+    if (prefetched_) {
+        auto rows = std::move(*prefetched_);
+        prefetched_.reset();
+        return rows;
+    }
+    QSqlQuery q = runSelect();
+    return readRows(q);
+}
+
+int SqlDataSet::keyFieldIndex() const {
+    const Field* f = keyField_.isEmpty() ? nullptr : findField(keyField_);
+    return f ? f->index() : -1;
+}
+
+bool SqlDataSet::isTableColumn(int fieldIndex) const {
+    const Field& f = *fields()[size_t(fieldIndex)];
+    return !f.isCalculated() && tableColumns_.contains(f.fieldName().toLower());
+}
+
+QVariant SqlDataSet::dbValue(int fieldIndex, const QVariant& v) const {
+    if (v.isNull()) return QVariant();
+    if (fields()[size_t(fieldIndex)]->type() == FieldType::Boolean)
+        return QVariant(v.toBool() ? 1 : 0);
+    return v;
+}
+
+QString SqlDataSet::rowCondition(const QVector<QVariant>& values, QVariantList* binds) const {
+    const int key = keyFieldIndex();
+    if (key >= 0 && !values.value(key).isNull()) {
+        binds->append(dbValue(key, values.value(key)));
+        return quoted(fields()[size_t(key)]->fieldName()) + QStringLiteral(" = ?");
+    }
+    // No key: the first row holding all these values (one row only, like a cursor would).
+    QStringList parts;
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (!isTableColumn(i)) continue;
+        parts << quoted(fields()[size_t(i)]->fieldName()) + QStringLiteral(" IS ?");
+        binds->append(dbValue(i, values.value(i)));
+    }
+    if (parts.isEmpty()) throw DataError(kRowGone);
+    return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 LIMIT 1)")
+        .arg(quoted(tableName()), parts.join(QStringLiteral(" AND ")));
+}
+
+void SqlDataSet::writeInsert(QVector<QVariant>& values) {
+    const QString table = tableName();
+    QStringList cols, marks;
+    QVariantList binds;
+    // Only the columns given a value: the others take the table's default.
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (!isTableColumn(i) || values.value(i).isNull()) continue;
+        cols << quoted(fields()[size_t(i)]->fieldName());
+        marks << QStringLiteral("?");
+        binds << dbValue(i, values.value(i));
+    }
+    const QString sql = cols.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quoted(table), cols.join(QStringLiteral(", ")),
+                                       marks.join(QStringLiteral(", ")));
+    const QSqlDatabase db = database();
+    const QVariant rowId = runStatement(db, sql, binds).lastInsertId();
+    if (!rowId.isValid()) return;
+
+    // Read the stored row back: its autonumber and the defaults the table gave.
+    QStringList all;
+    QVector<int> which;
+    for (int i = 0; i < fieldCount(); ++i)
+        if (isTableColumn(i)) {
+            all << quoted(fields()[size_t(i)]->fieldName());
+            which << i;
+        }
+    if (all.isEmpty()) return;
+    QSqlQuery q = runStatement(db,
+                               QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                   .arg(all.join(QStringLiteral(", ")), quoted(table)),
+                               {rowId});
+    if (!q.next()) return;
+    for (int k = 0; k < which.size(); ++k) {
+        try {
+            values[which[k]] = fields()[size_t(which[k])]->coerce(q.value(k));
+        } catch (const DataError&) {
+            values[which[k]] = QVariant();
+        }
+    }
+}
+
+void SqlDataSet::writeUpdate(const QVector<QVariant>& oldValues, const QVector<QVariant>& values,
+                             const QVector<bool>& changed) {
+    QStringList sets;
+    QVariantList binds;
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (!changed.value(i) || !isTableColumn(i)) continue;
+        sets << quoted(fields()[size_t(i)]->fieldName()) + QStringLiteral(" = ?");
+        binds << dbValue(i, values.value(i));
+    }
+    if (sets.isEmpty()) return;
+    const QString where = rowCondition(oldValues, &binds);
+    QSqlQuery q =
+        runStatement(database(),
+                     QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                         .arg(quoted(tableName()), sets.join(QStringLiteral(", ")), where),
+                     binds);
+    if (q.numRowsAffected() == 0) throw DataError(kRowGone);
+}
+
+void SqlDataSet::writeDelete(const QVector<QVariant>& values) {
+    QVariantList binds;
+    const QString where = rowCondition(values, &binds);
+    QSqlQuery q = runStatement(
+        database(), QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(tableName()), where),
+        binds);
+    if (q.numRowsAffected() == 0) throw DataError(kRowGone);
+}
+
+void SqlDataSet::execute(const QString& sql, const QVariantList& params) {
+    runStatement(database(), sql, params);
+}
