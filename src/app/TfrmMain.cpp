@@ -1,0 +1,157 @@
+// The main window: creation, menus, the start sequence and the window-wide key rule.
+#include "app/TfrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/CarpetasUsuario.h"
+#include "app/Producto.h"
+#include "data/TDM.h"
+#include "platform/dataset/DataError.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
+#include "platform/widgets/DbLookupCombo.h"
+
+TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* parent)
+    : QMainWindow(parent), DM(dm), dialogs(dlg) {
+    setObjectName("frmMain");
+    setWindowTitle(kDominioWeb + QStringLiteral(" - ") + kTituloAplicacion);
+    resize(1084, 557);
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+
+    CrearMenu();
+    pgcDatos = new QTabWidget;
+    pgcDatos->setObjectName("pgcDatos");
+    pgcDatos->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 150px; }"));
+    auto* central = new QWidget;
+    auto* l = new QVBoxLayout(central);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->addWidget(pgcDatos);
+    setCentralWidget(central);
+
+    CrearPaginaDiseno();
+    CrearPaginaCompraVenta();
+    CrearPaginaEconomicos();
+    CrearPaginaResultados();
+    CrearPaginaAvanzadas();
+    FijarOrdenTabulacion();
+
+    // The window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+    DM.FijarEdadServicio = [this](int i) { cmbEdadServicio->setCurrentIndex(i); };
+
+    FormCreate(dataBase);
+}
+
+TfrmMain::~TfrmMain() {
+    qApp->removeEventFilter(this);
+    DM.FijarEdadServicio = nullptr;
+}
+
+DbEdit* TfrmMain::dataEdit(DataSet* ds, const char* field, const char* name) {
+    auto* e = new DbEdit(ds, QString::fromUtf8(field), dialogs);
+    e->setObjectName(QString::fromUtf8(name));
+    e->setErrorCaption(kTituloAplicacion);
+    return e;
+}
+
+DbGrid* TfrmMain::dataGrid(DataSet* ds, const char* name) {
+    auto* g = new DbGrid(ds, dialogs);
+    g->setObjectName(QString::fromUtf8(name));
+    return g;
+}
+
+void TfrmMain::CrearMenu() {
+    auto* bar = menuBar();
+    Archivo1 = bar->addMenu(QStringLiteral("Modelos"));
+    Nuevomodelo1 = Archivo1->addAction(QStringLiteral("Nuevo modelo"));
+    Copiarmodelo1 = Archivo1->addAction(QStringLiteral("Copiar modelo"));
+    Cambiarnombredelmodelo1 = Archivo1->addAction(QStringLiteral("Cambiar nombre del modelo"));
+    Eliminarmodelo1 = Archivo1->addAction(QStringLiteral("Eliminar modelo"));
+    Archivo1->addSeparator();
+    Salir1 = Archivo1->addAction(QStringLiteral("Salir"));
+    connect(Salir1, &QAction::triggered, this, [this] { Salir1Click(); });
+
+    Listados1 = bar->addMenu(QStringLiteral("Listados y gráficos"));
+    Sistema1 = bar->addMenu(QStringLiteral("Sistema"));
+    Ayuda1 = Sistema1->addAction(QStringLiteral("Ayuda"));
+    Sistema1->addSeparator();
+    Copiadeseguridad1 = Sistema1->addMenu(QStringLiteral("Copia de seguridad"));
+    mnuBackup = Copiadeseguridad1->addAction(QStringLiteral("Guardar"));
+    mnuRestore = Copiadeseguridad1->addAction(QStringLiteral("Recuperar"));
+    Sistema1->addSeparator();
+    AcercadeTulve1 = Sistema1->addAction(QStringLiteral("Acerca de Tulve"));
+}
+
+void TfrmMain::FormCreate(const QString& dataBase) {
+    const CarpetasUsuario c = CrearCarpetasUsuario(dataBase, dialogs, kTituloAplicacion);
+    DirTemporal = c.DirTemporal;
+    DirDatos = c.DirDatos;
+    DM.DirDatos = DirDatos;
+}
+
+QString TfrmMain::CaptionFor(bool withVersion) const {
+    QString c = kDominioWeb + QStringLiteral(" - ") + kTituloAplicacion;
+    if (withVersion) c += QStringLiteral(" v") + QStringLiteral(TULVE_VERSION);
+    return c + QStringLiteral(" - ") + cmbModelo->currentText();
+}
+
+void TfrmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (started_) return;
+    started_ = true;
+    // After the window is on screen, as the first showing does.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TfrmMain::FormShow() {
+    GenerandoInformeCompleto = false;
+    pgcDatos->setCurrentWidget(tbsOferta);
+    try {
+        DM.ConectarBase();
+        AdjuntarManejadores();
+        CalcularSuperficies();
+        CalcularSuplementacion();
+        ActualizarCalculos2();
+        setWindowTitle(CaptionFor(true));
+        pgcDatos->setCurrentWidget(tbsOferta);
+        cmbModelo->setFocus();
+    } catch (const DataError& err) {
+        dialogs.message(err.text(), kTituloAplicacion, Dialogs::Icon::Error);
+    }
+}
+
+void TfrmMain::Salir1Click() { qApp->quit(); }
+
+bool TfrmMain::esGrilla(QWidget* w) const {
+    // A grid's cell editor counts as its grid.
+    for (; w; w = w->parentWidget()) {
+        if (qobject_cast<DbGrid*>(w)) return true;
+        if (w == this) return false;
+    }
+    return false;
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (enter && w && w->window() == this && w == QApplication::focusWidget() && !esGrilla(w)) {
+            // Swallowed; the focus moves after the key has been dealt with, as Tab would.
+            QTimer::singleShot(0, this, [this] { focusNextChild(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}

@@ -1,0 +1,164 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class DataSet;
+class DbEdit;
+class DbGrid;
+class DbLookupCombo;
+class Dialogs;
+class TDM;
+
+// The main window: input pages, indicators, grids, results page and menus. Its handlers keep
+// their names; their definitions are split by concern over TfrmMain_*.cpp.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // dataBase: the parent of the per-user folder (APPDATA or the user's data folder).
+    TfrmMain(TDM& dm, Dialogs& dialogs, const QString& dataBase, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    TDM& DM;
+    Dialogs& dialogs;
+
+    // Per-user folders and the complete-report flag.
+    QString DirTemporal;
+    QString DirDatos;
+    bool GenerandoInformeCompleto = false;
+
+    // Start.
+    void FormCreate(const QString& dataBase);
+    void FormShow();  // the start sequence; run once, on the first showing
+    bool startSequenceRan() const { return started_; }
+
+    // The caption: web domain, " - ", title, optional version, " - ", the model shown.
+    QString CaptionFor(bool withVersion) const;
+
+    // Running totals and the recalculation of the design page.
+    void CalcularSuperficies();
+    void CalcularSuplementacion();
+    void ActualizarCalculos2();
+    // Attaches the recalculation handlers of the model's edits (end of the start sequence).
+    void AdjuntarManejadores();
+
+    // Handlers of the menu "Modelos" and "Sistema".
+    void Salir1Click();
+
+    // --- Components (names as the window's design gives them).
+    QTabWidget* pgcDatos = nullptr;
+    QWidget* tbsOferta = nullptr;
+    QWidget* tbsCompraVenta = nullptr;
+    QWidget* tbsEconomicos = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* tbsAvanzadas = nullptr;
+
+    DbLookupCombo* cmbModelo = nullptr;
+    DbEdit* edtPorcPrenez = nullptr;
+    DbEdit* edtPorcDTT = nullptr;
+    DbEdit* edtPorcCUT = nullptr;
+    DbEdit* edtMortandad = nullptr;
+    DbEdit* edtPorcToros = nullptr;
+    QComboBox* cmbEdadServicio = nullptr;
+    DbEdit* edtAReponer = nullptr;
+    DbEdit* edtRepConTer = nullptr;
+    DbEdit* edtRepVaqInt = nullptr;
+    DbEdit* edtVaca2 = nullptr;
+    DbEdit* edtCompraVaq = nullptr;
+    QLabel* lblExcedente = nullptr;
+    QLabel* lblValExc = nullptr;
+    QLabel* lblExcedente2 = nullptr;
+    QLabel* lblVtaDtt = nullptr;
+    QLabel* lblVtaVaq = nullptr;
+    DbEdit* edtPorcVtaTer = nullptr;
+    DbEdit* edtPorcVtaVaq = nullptr;
+
+    QLabel* lblSupTot = nullptr;
+    QLabel* lblSupGan = nullptr;
+    QLabel* lblSuplementacion = nullptr;
+    QLabel* lblCarga = nullptr;
+    QLabel* lblExistencia = nullptr;
+    QLabel* lblReceptividad = nullptr;
+    QLabel* lblProduccion = nullptr;
+    QLabel* lblVVEntorados = nullptr;
+    QLabel* lblMarcados = nullptr;
+
+    DbGrid* dbgSuperficie = nullptr;
+    DbGrid* dbgDatosSuplementos = nullptr;
+    DbGrid* dbgVentas = nullptr;
+    DbGrid* dbgCompras = nullptr;
+    DbGrid* dbgCostoRF = nullptr;
+    DbGrid* dbgCostos = nullptr;
+    DbGrid* dbgEstructura = nullptr;
+    DbGrid* dbgModelos = nullptr;
+    DbGrid* dbgHaciendaAv = nullptr;
+    DbGrid* dbgSuperficieAV = nullptr;
+
+    DbEdit* edtTierra = nullptr;
+    DbEdit* edtMejoras = nullptr;
+    DbEdit* edtVidaToros = nullptr;
+
+    // Results page.
+    QGroupBox* GroupBox8 = nullptr;
+    QGroupBox* GroupBox9 = nullptr;
+    QGroupBox* GroupBox13 = nullptr;
+    QPushButton* butLicComposicionRodeo = nullptr;
+    QPushButton* repResultadosFisicos = nullptr;
+    QPushButton* butCompraVenta = nullptr;
+    QPushButton* butDetIng = nullptr;
+    QPushButton* butDetCostos = nullptr;
+    QPushButton* butDetEst = nullptr;
+    QPushButton* butResuEco = nullptr;
+    QPushButton* butOferta = nullptr;
+    QPushButton* butComposicion = nullptr;
+    QPushButton* butCompIng = nullptr;
+    QPushButton* butCompGas = nullptr;
+    QPushButton* butGrafResu = nullptr;
+    QCheckBox* chk3D = nullptr;
+    QPushButton* butCompleto = nullptr;
+    QPushButton* butComparados = nullptr;
+
+    // Menu.
+    QMenu* Archivo1 = nullptr;
+    QAction* Nuevomodelo1 = nullptr;
+    QAction* Copiarmodelo1 = nullptr;
+    QAction* Cambiarnombredelmodelo1 = nullptr;
+    QAction* Eliminarmodelo1 = nullptr;
+    QAction* Salir1 = nullptr;
+    QMenu* Listados1 = nullptr;
+    QMenu* Sistema1 = nullptr;
+    QAction* Ayuda1 = nullptr;
+    QMenu* Copiadeseguridad1 = nullptr;
+    QAction* mnuBackup = nullptr;
+    QAction* mnuRestore = nullptr;
+    QAction* AcercadeTulve1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Layout, one routine per page.
+    void CrearMenu();
+    void CrearPaginaDiseno();
+    QWidget* CrearIndicadores();
+    void CrearPaginaCompraVenta();
+    void CrearPaginaEconomicos();
+    void CrearPaginaResultados();
+    void CrearPaginaAvanzadas();
+    void FijarOrdenTabulacion();
+    DbEdit* dataEdit(DataSet* ds, const char* field, const char* name);
+    DbGrid* dataGrid(DataSet* ds, const char* name);
+    bool esGrilla(QWidget* w) const;
+
+    bool started_ = false;
+};

@@ -1,0 +1,318 @@
+// The window's layout: pages, controls, captions, access keys and tab order.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/TfrmMain.h"
+#include "app/TfrmMainLayoutKit.h"
+#include "data/TDM.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
+#include "platform/widgets/DbLookupCombo.h"
+
+using namespace layoutkit;
+
+void TfrmMain::CrearPaginaDiseno() {
+    tbsOferta = new QWidget;
+    tbsOferta->setObjectName("tbsOferta");
+    pgcDatos->addTab(tbsOferta, QStringLiteral("Diseño del rodeo"));
+
+    auto* split = new QSplitter(Qt::Horizontal, tbsOferta);
+    auto* page = new QHBoxLayout(tbsOferta);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->addWidget(split);
+
+    // Left half: model, reproduction, replacement, surplus sale, indicators.
+    auto* left = new QWidget;
+    auto* leftCol = new QVBoxLayout(left);
+    leftCol->setContentsMargins(0, 0, 0, 0);
+
+    auto* modelRow = new QHBoxLayout;
+    cmbModelo = new DbLookupCombo(left);
+    cmbModelo->setObjectName("cmbModelo");
+    cmbModelo->setDataField(DM.tabEstado, QStringLiteral("EstadoDatoID"));
+    cmbModelo->setListSource(DM.tabDatos, QStringLiteral("DatoID"),
+                             QStringLiteral("DatoModeloNombre"));
+    modelRow->addWidget(buddyLabel(QStringLiteral("&Nombre del modelo"), cmbModelo));
+    modelRow->addWidget(cmbModelo, 1);
+    leftCol->addLayout(modelRow);
+
+    auto* inputs = new QHBoxLayout;
+    auto* repro = new QGroupBox(QStringLiteral("Datos reproductivos"));
+    auto* reproCol = new QVBoxLayout(repro);
+    auto* reproForm = new QFormLayout;
+    edtPorcPrenez = dataEdit(DM.tabDatos, "DatoPorcPrenez", "edtPorcPrenez");
+    edtPorcDTT = dataEdit(DM.tabDatos, "DatoPorcDTT", "edtPorcDTT");
+    edtPorcCUT = dataEdit(DM.tabDatos, "DatoPorcCUT", "edtPorcCUT");
+    edtMortandad = dataEdit(DM.tabDatos, "DatoMortandad", "edtMortandad");
+    edtPorcToros = dataEdit(DM.tabDatos, "DatoPorcToros", "edtPorcToros");
+    cmbEdadServicio = new QComboBox;
+    cmbEdadServicio->setObjectName("cmbEdadServicio");
+    cmbEdadServicio->addItems({QStringLiteral("15 meses"), QStringLiteral("24-27 meses"),
+                               QStringLiteral("32 o más meses")});
+    cmbEdadServicio->setEditable(false);
+    addRow(reproForm, QStringLiteral("&Preñez"), edtPorcPrenez);
+    addRow(reproForm, QStringLiteral("&Destete"), edtPorcDTT);
+    addRow(reproForm, QStringLiteral("Vacas &CUT"), edtPorcCUT);
+    addRow(reproForm, QStringLiteral("&Mortandad"), edtMortandad);
+    addRow(reproForm, QStringLiteral("&Toros en servicio"), edtPorcToros);
+    addRow(reproForm, QStringLiteral("&Edad primer servicio"), cmbEdadServicio);
+    reproCol->addLayout(reproForm);
+
+    auto* repo = new QGroupBox(QStringLiteral("Reposición"));
+    auto* repoForm = new QFormLayout(repo);
+    edtAReponer = dataEdit(DM.tabDatos, "DatoReponer", "edtAReponer");
+    edtRepConTer = dataEdit(DM.tabDatos, "DatoRepConTer", "edtRepConTer");
+    edtRepVaqInt = dataEdit(DM.tabDatos, "DatoRepVaqInt", "edtRepVaqInt");
+    edtVaca2 = dataEdit(DM.tabDatos, "DatoVaca2", "edtVaca2");
+    edtCompraVaq = dataEdit(DM.tabDatos, "DatoCompraVac", "edtCompraVaq");
+    for (DbEdit* e : {edtAReponer, edtRepVaqInt, edtVaca2, edtCompraVaq}) makeDerived(e);
+    addRow(repoForm, QStringLiteral("Vientres a reponer"), edtAReponer);
+    addRow(repoForm, QStringLiteral("&Reponer con terneras"), edtRepConTer);
+    addRow(repoForm, QStringLiteral("Vaquillonas reposición"), edtRepVaqInt);
+    addRow(repoForm, QStringLiteral("Vacas segundo servicio"), edtVaca2);
+    addRow(repoForm, QStringLiteral("Vaquillonas a comprar"), edtCompraVaq);
+    reproCol->addWidget(repo);
+    inputs->addWidget(repro);
+
+    auto* surplus = new QGroupBox(QStringLiteral("Venta del excedente de terneras"));
+    auto* surplusCol = new QVBoxLayout(surplus);
+    lblExcedente = new QLabel(QStringLiteral("Después de la reposición sobra el"));
+    lblExcedente->setObjectName("lblExcedente");
+    lblValExc = new QLabel(QStringLiteral("100,0%"));
+    lblValExc->setObjectName("lblValExc");
+    lblValExc->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
+    lblExcedente2 =
+        new QLabel(QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
+    lblExcedente2->setObjectName("lblExcedente2");
+    lblExcedente2->setWordWrap(true);
+    edtPorcVtaTer = dataEdit(DM.tabDatos, "DatoPorcVtaTer", "edtPorcVtaTer");
+    edtPorcVtaVaq = dataEdit(DM.tabDatos, "DatoPorcVtaVaq", "edtPorcVtaVaq");
+    lblVtaDtt = buddyLabel(QStringLiteral("&Venta al destete"), edtPorcVtaTer);
+    lblVtaDtt->setObjectName("lblVtaDtt");
+    lblVtaVaq = buddyLabel(QStringLiteral("Venta como v&aquillona gorda"), edtPorcVtaVaq);
+    lblVtaVaq->setObjectName("lblVtaVaq");
+    surplusCol->addWidget(lblExcedente);
+    surplusCol->addWidget(lblValExc);
+    surplusCol->addWidget(lblExcedente2);
+    auto* saleForm = new QFormLayout;
+    saleForm->addRow(lblVtaDtt, edtPorcVtaTer);
+    saleForm->addRow(lblVtaVaq, edtPorcVtaVaq);
+    surplusCol->addLayout(saleForm);
+    surplusCol->addStretch(1);
+    inputs->addWidget(surplus);
+    leftCol->addLayout(inputs);
+    leftCol->addWidget(CrearIndicadores(), 1);
+    split->addWidget(left);
+
+    // Right half: forage resources above supplements, with a movable divider.
+    auto* right = new QSplitter(Qt::Vertical);
+    dbgSuperficie = dataGrid(DM.tabSuperficie, "dbgSuperficie");
+    dbgSuperficie->addColumn("SuperficieNombre", QStringLiteral("Descripcion")).readOnly = true;
+    dbgSuperficie->addColumn("SuperficieSuperficie", QStringLiteral("Superficie ha"));
+    dbgSuperficie->addColumn("SuperficieRac_Ha_Ano", QStringLiteral("Raciones/ha/año"));
+    dbgSuperficie->addColumn("SuperficieRac_Ha_Dia", QStringLiteral("Raciones/ha/dias"));
+    right->addWidget(titledBox(QStringLiteral("Recursos forrajeros"), dbgSuperficie));
+    dbgDatosSuplementos = dataGrid(DM.tabSuplementos, "dbgDatosSuplementos");
+    dbgDatosSuplementos->addColumn("SuperficieNombre", QStringLiteral("Descripción"));
+    dbgDatosSuplementos->addColumn("SuperficieSuperficie", QStringLiteral("Consumo ton/año"));
+    dbgDatosSuplementos->addColumn("SuperficieRac_Ha_Ano", QStringLiteral("Raciones/ton"));
+    right->addWidget(titledBox(QStringLiteral("Suplementos"), dbgDatosSuplementos));
+    split->addWidget(right);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+}
+
+QWidget* TfrmMain::CrearIndicadores() {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QColor green(0, 128, 0), maroon(128, 0, 0), blue(0, 0, 255);
+    struct Def {
+        const char* caption;
+        QLabel** label;
+        const char* name;
+        QColor color;
+        const char* initial;
+    };
+    const Def defs[] = {
+        {"Superficie total", &lblSupTot, "lblSupTot", green, "100.000 ha"},
+        {"Superficie ganadera", &lblSupGan, "lblSupGan", green, "1.287 cab/ha"},
+        {"Suplementación", &lblSuplementacion, "lblSuplementacion", green, "1.287 t"},
+        {"Carga", &lblCarga, "lblCarga", maroon, "1.287 kg/ha"},
+        {"Existencia", &lblExistencia, "lblExistencia", maroon, "1.287 cab/ha"},
+        {"Receptividad", &lblReceptividad, "lblReceptividad", maroon, "1.287 EV/ha"},
+        {"Producción", &lblProduccion, "lblProduccion", blue, "1.287 kg/ha"},
+        {"Vientres en servicio", &lblVVEntorados, "lblVVEntorados", blue, "1.287 cab"},
+        {"Terneros marcados", &lblMarcados, "lblMarcados", blue, "1.287 cab"},
+    };
+    for (int i = 0; i < 9; ++i) {
+        const Def& d = defs[i];
+        *d.label = indicatorLabel(QString::fromUtf8(d.initial), d.color);
+        (*d.label)->setObjectName(d.name);
+        grid->addWidget(indicatorBox(QString::fromUtf8(d.caption), *d.label), i / 3, i % 3);
+    }
+    return box;
+}
+
+void TfrmMain::CrearPaginaCompraVenta() {
+    tbsCompraVenta = new QWidget;
+    tbsCompraVenta->setObjectName("tbsCompraVenta");
+    pgcDatos->addTab(tbsCompraVenta, QStringLiteral("Compras y ventas de hacienda"));
+    auto* split = new QSplitter(Qt::Horizontal);
+    auto* page = new QHBoxLayout(tbsCompraVenta);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->addWidget(split);
+
+    dbgVentas = dataGrid(DM.tabVentas, "dbgVentas");
+    dbgCompras = dataGrid(DM.tabCompras, "dbgCompras");
+    for (DbGrid* g : {dbgVentas, dbgCompras}) {
+        g->addColumn("HaciendaCategoria", QStringLiteral("Categoría")).readOnly = true;
+        g->addColumn("HaciendaPeso", QStringLiteral("Peso kg/cab"));
+        g->addColumn("HaciendaPrecio", QStringLiteral("Precio bruto"));
+        g->addColumn("HaciendaUnidad", QStringLiteral("Unidad")).pickList =
+            g == dbgVentas ? QStringList{"$/kg", "$/cab"} : QStringList{"$/cab", "$/kg"};
+        g->addColumn("HaciendaGastos", QStringLiteral("Gastos com. %"));
+    }
+    split->addWidget(titledBox(QStringLiteral("&Ventas de hacienda"), dbgVentas));
+    split->addWidget(titledBox(QStringLiteral("&Compras de hacienda"), dbgCompras));
+}
+
+void TfrmMain::CrearPaginaEconomicos() {
+    tbsEconomicos = new QWidget;
+    tbsEconomicos->setObjectName("tbsEconomicos");
+    pgcDatos->addTab(tbsEconomicos, QStringLiteral("Datos Económicos"));
+    auto* page = new QVBoxLayout(tbsEconomicos);
+    page->setContentsMargins(4, 4, 4, 4);
+    auto* grids = new QHBoxLayout;
+
+    dbgCostoRF = dataGrid(DM.tabSuperficie, "dbgCostoRF");
+    dbgCostoRF->addColumn("SuperficieNombre", QStringLiteral("Descripción"));
+    dbgCostoRF->addColumn("SuperficiePrecio", QStringLiteral("Costo"));
+    dbgCostoRF->addColumn("CUnidad", QStringLiteral("Unidad")).readOnly = true;
+    dbgCostos = dataGrid(DM.tabCostos, "dbgCostos");
+    dbgCostos->addColumn("CostoNombre", QStringLiteral("Descripción"));
+    dbgCostos->addColumn("CostoPrecio", QStringLiteral("Costo"));
+    dbgCostos->addColumn("CostoUnidad", QStringLiteral("Unidad")).pickList =
+        QStringList{"$/ha", "$/cab", "$/vie"};
+    dbgEstructura = dataGrid(DM.tabEstructura, "dbgEstructura");
+    dbgEstructura->addColumn("CostoNombre", QStringLiteral("Descripción"));
+    dbgEstructura->addColumn("CostoPrecio", QStringLiteral("Costo $/ha"));
+    for (DbGrid* g : {dbgCostoRF, dbgCostos, dbgEstructura}) g->setEnterActsAsTab(true);
+
+    grids->addWidget(titledBox(QStringLiteral("Costo de los &recursos forrajeros"), dbgCostoRF));
+    grids->addWidget(titledBox(QStringLiteral("Costos de &insumos y servicios"), dbgCostos));
+    grids->addWidget(titledBox(QStringLiteral("Gastos de &estructura"), dbgEstructura));
+    page->addLayout(grids, 1);
+
+    auto* other = new QGroupBox(QStringLiteral("Otros datos económicos"));
+    auto* form = new QHBoxLayout(other);
+    edtTierra = dataEdit(DM.tabDatos, "DatoTierra", "edtTierra");
+    edtMejoras = dataEdit(DM.tabDatos, "DatoMejoras", "edtMejoras");
+    form->addWidget(buddyLabel(QStringLiteral("Capital &Tierra"), edtTierra));
+    form->addWidget(edtTierra);
+    form->addSpacing(24);
+    form->addWidget(buddyLabel(QStringLiteral("Capital &mejoras y otros bienes"), edtMejoras));
+    form->addWidget(edtMejoras);
+    form->addStretch(1);
+    page->addWidget(other);
+}
+
+void TfrmMain::CrearPaginaResultados() {
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    pgcDatos->addTab(TabSheet1, QStringLiteral("Resultados"));
+    auto* page = new QHBoxLayout(TabSheet1);
+
+    auto* leftCol = new QVBoxLayout;
+    GroupBox8 = new QGroupBox(QStringLiteral("Listados"));
+    auto* l8 = new QVBoxLayout(GroupBox8);
+    butLicComposicionRodeo = resultButton(l8, "Composición de los &rodeos", "butLicComposicionRodeo");
+    repResultadosFisicos = resultButton(l8, "Resultados &físicos", "repResultadosFisicos");
+    butCompraVenta = resultButton(l8, "Compras y &ventas de hacienda", "butCompraVenta");
+    butDetIng = resultButton(l8, "Ingreso &neto", "butDetIng");
+    butDetCostos = resultButton(l8, "&Costos de producción", "butDetCostos");
+    butDetEst = resultButton(l8, "Gastos de &estructura", "butDetEst");
+    butResuEco = resultButton(l8, "&Resultados económicos", "butResuEco");
+    leftCol->addWidget(GroupBox8);
+    leftCol->addStretch(1);
+    page->addLayout(leftCol);
+
+    auto* midCol = new QVBoxLayout;
+    GroupBox9 = new QGroupBox(QStringLiteral("Gráficos"));
+    auto* l9 = new QVBoxLayout(GroupBox9);
+    butOferta = resultButton(l9, "&Oferta forrajera", "butOferta");
+    butComposicion = resultButton(l9, "Co&mposición del rodeo total", "butComposicion");
+    butCompIng = resultButton(l9, "&Distribución de los ingresos", "butCompIng");
+    butCompGas = resultButton(l9, "Di&stribución de gastos", "butCompGas");
+    butGrafResu = resultButton(l9, "Res&ultados económicos", "butGrafResu");
+    chk3D = new QCheckBox(QStringLiteral("&3D"));
+    chk3D->setObjectName("chk3D");
+    chk3D->setChecked(true);
+    l9->addWidget(chk3D);
+    midCol->addWidget(GroupBox9);
+    butCompleto = new QPushButton(QStringLiteral("Informe completo del modelo"));
+    butCompleto->setObjectName("butCompleto");
+    midCol->addWidget(butCompleto);
+    midCol->addStretch(1);
+    page->addLayout(midCol);
+
+    GroupBox13 = new QGroupBox(QStringLiteral("Comparación de modelos"));
+    auto* l13 = new QVBoxLayout(GroupBox13);
+    dbgModelos = dataGrid(DM.qryModelos, "dbgModelos");
+    dbgModelos->addColumn("DatoModeloNombre", QStringLiteral("Modelo"));
+    dbgModelos->setReadOnly(true);
+    dbgModelos->setMultiSelect(true);
+    l13->addWidget(dbgModelos, 1);
+    butComparados = new QPushButton(QStringLiteral("Resultados comparados"));
+    butComparados->setObjectName("butComparados");
+    l13->addWidget(butComparados);
+    page->addWidget(GroupBox13, 1);
+}
+
+void TfrmMain::CrearPaginaAvanzadas() {
+    tbsAvanzadas = new QWidget;
+    tbsAvanzadas->setObjectName("tbsAvanzadas");
+    pgcDatos->addTab(tbsAvanzadas, QStringLiteral("Opciones avanzadas"));
+    auto* page = new QHBoxLayout(tbsAvanzadas);
+    page->setContentsMargins(4, 4, 4, 4);
+
+    dbgSuperficieAV = dataGrid(DM.tabSuperficie, "dbgSuperficieAV");
+    dbgSuperficieAV->addColumn("SuperficieNombre", QStringLiteral("Descripción"));
+    dbgSuperficieAV->addColumn("SuperficieOcupacion", QStringLiteral("Ocupación meses/año"));
+    dbgSuperficieAV->addColumn("SuperficieCosto", QStringLiteral("Con costo")).checkBox = true;
+    dbgSuperficieAV->addColumn("SuperficieAmortiza", QStringLiteral("Con amortización")).checkBox = true;
+    dbgSuperficieAV->addColumn("SuperficieDuracion", QStringLiteral("Duración años"));
+    page->addWidget(titledBox(QStringLiteral("Recursos forrajeros"), dbgSuperficieAV), 3);
+
+    auto* rightBox = new QGroupBox(QStringLiteral("Datos de hacienda"));
+    auto* rightCol = new QVBoxLayout(rightBox);
+    dbgHaciendaAv = dataGrid(DM.tabHac_Param, "dbgHaciendaAv");
+    dbgHaciendaAv->addColumn("HacParamNombre", QStringLiteral("Categoría"));
+    dbgHaciendaAv->addColumn("HacParamPeso", QStringLiteral("Peso kg/cab"));
+    dbgHaciendaAv->addColumn("HacParamEV", QString());  // the heading shows the field name
+    rightCol->addWidget(dbgHaciendaAv, 1);
+    auto* life = new QHBoxLayout;
+    edtVidaToros = dataEdit(DM.tabDatos, "DatoVidaToros", "edtVidaToros");
+    life->addWidget(buddyLabel(QStringLiteral("&Vida útil toros años"), edtVidaToros));
+    life->addWidget(edtVidaToros);
+    life->addStretch(1);
+    rightCol->addLayout(life);
+    page->addWidget(rightBox, 2);
+}
+
+void TfrmMain::FijarOrdenTabulacion() {
+    const QList<QWidget*> order = {edtRepConTer, cmbEdadServicio, edtPorcPrenez, edtPorcDTT,
+                                   edtPorcCUT,   edtMortandad,    edtPorcToros,  edtPorcVtaTer,
+                                   edtPorcVtaVaq, cmbModelo,      dbgSuperficie, dbgDatosSuplementos};
+    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
