@@ -1,0 +1,164 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "support/db/TempDatabase.h"
+#include "support/qstring_print.h"
+
+TEST(ParametroHacienda, KeysAndCodes) {
+    ConnectedDM c;
+    TDM& dm = *c.dm;
+    struct Case {
+        const char* key;
+        float expected;
+    };
+    const Case cases[] = {
+        {"KG_toros", 600.0f},  // the code in any case
+        {"KG_TOROS", 600.0f},
+        {"kg_TOROS", 0.0f},    // the prefix is case-sensitive
+        {"EV_VqRep", 0.7f},
+        {"EV_Vq2_3", 0.85f},
+        {"KG_VQ1_2", 260.0f},
+        {"KG_NOHAY", 0.0f},    // no row with that code
+        {"XX_TOROS", 0.0f},    // other prefix
+        {"KG_", 0.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(dm.ParametroHacienda(QString::fromUtf8(k.key)), k.expected);
+    }
+}
+
+TEST(ParametroHacienda, ReadsTheCurrentModelOnly) {
+    ConnectedDM c;
+    const int second = c.db.addModel("Segundo");
+    c.dm->tabEstado->edit();
+    c.dm->tabEstado->fieldByName("EstadoDatoID")->setAsInteger(second);
+    c.dm->tabEstado->post();
+    c.dm->qryCalculo->execute("UPDATE HacParams SET HacParamPeso=650 WHERE HacParamDatoID=? AND "
+                              "HacParamCategoria='TOROS'",
+                              {second});
+    c.dm->FiltrarModeloActual();
+    EXPECT_EQ(c.dm->ParametroHacienda("KG_TOROS"), 650.0f);
+}
+
+TEST(ExisteModelo, NameTestAndMessage) {
+    ConnectedDM c;
+    c.db.addModel(QStringLiteral("Ñandú"));
+    c.db.addModel(QStringLiteral("Con \"comillas\"; DROP TABLE Datos"));
+    struct Case {
+        QString name;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"Modelo inicial", true},
+        {"  modelo INICIAL  ", true},  // trimmed, any case
+        {QStringLiteral("ñANDÚ"), true},   // accented letters fold too
+        {"Modelo", false},
+        {QStringLiteral("Con \"comillas\"; DROP TABLE Datos"), true},
+        {"x\" OR \"1\"=\"1", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name.toStdString());
+        c.dialogs.clear();
+        EXPECT_EQ(c.dm->ExisteModelo(k.name), k.exists);
+        if (k.exists) {
+            ASSERT_EQ(c.dialogs.shown.size(), 1u);
+            // The message quotes the name untrimmed.
+            EXPECT_EQ(c.dialogs.shown[0].text, QStringLiteral("Ya existe un modelo con nombre \"") +
+                                                   k.name +
+                                                   QStringLiteral("\", ingrese un nombre diferente."));
+            EXPECT_EQ(c.dialogs.shown[0].caption, QStringLiteral("Tulve"));
+        } else {
+            EXPECT_TRUE(c.dialogs.shown.empty());
+        }
+    }
+}
+
+TEST(ConectarBase, OpensTheCurrentModel) {
+    TempDatabase db;
+    const int second = db.addModel("Segundo");
+    ScriptedDialogs dialogs;
+    TDM dm(dialogs, uniqueConnectionName());
+    dm.DirDatos = db.dir();
+    int edad = -1;
+    dm.FijarEdadServicio = [&](int i) { edad = i; };
+    dm.ConectarBase();
+    dm.qryCalculo->execute("UPDATE Estado SET EstadoDatoID=?", {second});
+    dm.qryCalculo->execute("UPDATE Datos SET DatoEdadServicio=2 WHERE DatoID=?", {second});
+    dm.qryCalculo->execute(
+        "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, SuperficieSuperficie, "
+        "SuperficieOcupacion) VALUES (?, 'Maíz', 3, 99)",
+        {second});
+    dm.ConectarBase();
+
+    EXPECT_EQ(edad, 2);
+    EXPECT_EQ(dm.EstadoDatoID(), second);
+    EXPECT_EQ(dm.tabDatos->fieldByName("DatoID")->asInteger(), second);
+    EXPECT_EQ(dm.tabDatos->fieldByName("DatoModeloNombre")->asString(), "Segundo");
+    struct Expect {
+        SqlDataSet* ds;
+        const char* modelField;
+        int rows;
+    };
+    const Expect expects[] = {
+        {dm.tabSuperficie, "SuperficieDatoID", 7}, {dm.tabSuplementos, "SuperficieDatoID", 1},
+        {dm.tabVentas, "HaciendaDatoID", 5},       {dm.tabCompras, "HaciendaDatoID", 2},
+        {dm.tabEstructura, "CostoDatoID", 2},      {dm.tabCostos, "CostoDatoID", 4},
+        {dm.tabHac_Param, "HacParamDatoID", 9},    {dm.tabHPCalc, "HacParamDatoID", 9},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.ds->name().toStdString());
+        EXPECT_EQ(e.ds->recordCount(), e.rows);
+        for (e.ds->first(); !e.ds->eof(); e.ds->next())
+            EXPECT_EQ(e.ds->fieldByName(e.modelField)->asInteger(), second);
+    }
+    EXPECT_EQ(dm.qryModelos->recordCount(), 2);
+}
+
+TEST(ConectarBase, FieldFormatsOfTheDesignPage) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    ConnectedDM c;
+    EXPECT_EQ(c.dm->tabDatos->fieldByName("DatoPorcPrenez")->displayText(), "85,0 %");
+    EXPECT_EQ(c.dm->tabDatos->fieldByName("DatoMortandad")->editText(), "2,5");
+    EXPECT_EQ(c.dm->tabSuperficie->fieldByName("SuperficieSuperficie")->displayText(), "1.000");
+    EXPECT_EQ(c.dm->tabSuperficie->fieldByName("CUnidad")->fieldName(), "CUnidad");
+    c.dm->tabSuperficie->last();  // an area left unset shows nothing, a zero one blank
+    EXPECT_EQ(c.dm->tabSuperficie->fieldByName("SuperficieSuperficie")->displayText(), "");
+    c.dm->tabSuperficie->edit();
+    c.dm->tabSuperficie->fieldByName("SuperficieSuperficie")->setAsFloat(0);
+    EXPECT_EQ(c.dm->tabSuperficie->fieldByName("SuperficieSuperficie")->displayText(), " ");
+    c.dm->tabSuperficie->cancel();
+    c.dm->tabHac_Param->moveTo(4);  // VQ2_3, 0.85 stored as its single-precision form
+    EXPECT_EQ(c.dm->tabHac_Param->fieldByName("HacParamEV")->displayText(), "0,85");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ConectarBase, MissingDamagedOrForeignFileFails) {
+    struct Case {
+        const char* what;
+        QByteArray content;  // empty: no file at all
+    };
+    const Case cases[] = {
+        {"missing", {}},
+        {"garbage", QByteArray("this is not a database at all, not even close").repeated(100)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        if (!k.content.isEmpty()) {
+            QFile f(folder + "tulve.mdb");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(k.content);
+        }
+        ScriptedDialogs dialogs;
+        TDM dm(dialogs, uniqueConnectionName());
+        dm.DirDatos = folder;
+        EXPECT_THROW(dm.ConectarBase(), DataError);
+        EXPECT_FALSE(dm.tabDatos->active());
+        EXPECT_FALSE(dm.tabSuperficie->active());
+        // The program never makes a database file of its own.
+        if (k.content.isEmpty()) EXPECT_FALSE(QFile::exists(folder + "tulve.mdb"));
+    }
+}
