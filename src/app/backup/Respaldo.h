@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class Dialogs;
+
+// What backup and restore need from the main window.
+struct EntornoRespaldo {
+    Dialogs& dialogs;
+    QString DirTemporal;  // ends with "/"
+    QString DirDatos;     // ends with "/"; holds "tulve.mdb"
+    // Closes the database connection and every dataset on it.
+    std::function<void()> CerrarBase;
+    // Opens it again (the data module's ConectarBase); may throw (DataError, std::exception).
+    std::function<void()> ConectarBase;
+    // After a restore that replaced the database and reconnected: the caption as after a
+    // change of model, then the area, supplement and indicator recalculation. May throw.
+    std::function<void()> ActualizarTrasRecuperar;
+};
+
+enum class ResultadoRespaldo {
+    Cancelado,  // the user said no or cancelled a dialog; nothing changed
+    Hecho,      // backup written / database restored, and the connection open again
+    Fallido,    // the user has been told why
+};
+
+// "Sistema" > "Copia de seguridad" > "Guardar": writes the database into a zip file of the
+// user's choice holding the one entry "tulve.mdb".
+ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& entorno);
+
+// "Sistema" > "Copia de seguridad" > "Recuperar": replaces the database by the "tulve.mdb" of a
+// backup file, after checking it; the previous database is kept as "tulve.mdb.bak".
+ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& entorno);
