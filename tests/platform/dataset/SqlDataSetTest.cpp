@@ -1,0 +1,432 @@
+#include <QSignalSpy>
+#include <string>
+#include <vector>
+
+#include "SqlFixture.h"
+
+namespace {
+
+QString name(DataSet& ds) { return ds.fieldByName(QStringLiteral("Name"))->asString(); }
+
+}  // namespace
+
+TEST_F(SqlFixture, OpensWithTypedFieldsAndWalksLikeACursor) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    struct Expect {
+        const char* field;
+        FieldType type;
+        int size;
+        bool readOnly;
+    };
+    for (const Expect& e :
+         {Expect{"ItemID", FieldType::AutoInc, 0, true},
+          Expect{"Name", FieldType::String, 50, false}, Expect{"Price", FieldType::Float, 0, false},
+          Expect{"Qty", FieldType::Integer, 0, false},
+          Expect{"Active", FieldType::Boolean, 0, false}}) {
+        Field* f = ds->fieldByName(e.field);
+        EXPECT_EQ(f->type(), e.type) << e.field;
+        EXPECT_EQ(f->size(), e.size) << e.field;
+        EXPECT_EQ(f->readOnly(), e.readOnly) << e.field;
+    }
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(ds->recordCount(), 3);
+
+    QStringList seen;
+    for (ds->first(); !ds->eof(); ds->next()) seen << name(*ds);
+    EXPECT_EQ(seen, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(ds->recNo(), 2);  // stays on the last row
+    ds->prior();
+    EXPECT_FALSE(ds->bof());
+    ds->first();
+    ds->prior();
+    EXPECT_TRUE(ds->bof());
+    EXPECT_TRUE(ds->fieldByName("Active")->asBoolean());
+
+    // Browse state refuses writes; the key is read-only.
+    EXPECT_THROW(ds->fieldByName("Qty")->setAsInteger(1), DataError);
+    ds->edit();
+    EXPECT_THROW(ds->fieldByName("ItemID")->setAsInteger(9), DataError);
+    ds->cancel();
+
+    // Fields made from the columns survive a reopen on the same columns.
+    Field* qty = ds->fieldByName("Qty");
+    ds->close();
+    EXPECT_EQ(ds->state(), DataSetState::Inactive);
+    EXPECT_EQ(ds->recordCount(), 0);
+    ds->open();
+    EXPECT_EQ(ds->fieldByName("Qty"), qty);
+    EXPECT_EQ(qty->asInteger(), 10);
+
+    // Another statement brings its own columns.
+    ds->close();
+    ds->setSql(QStringLiteral("SELECT Name, Qty * 2 AS Twice FROM Items WHERE Qty > ?"));
+    ds->setParams({15});
+    ds->open();
+    EXPECT_EQ(ds->fieldCount(), 2);
+    EXPECT_EQ(ds->findField("Price"), nullptr);
+    EXPECT_EQ(ds->fieldByName("Twice")->type(), FieldType::Integer);
+    EXPECT_EQ(ds->fieldByName("Twice")->asInteger(), 40);
+}
+
+TEST_F(SqlFixture, DeclaredFieldsKeepFormatsAndMustExist) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"), false);
+    Field* price = ds->addField(QStringLiteral("Price"), FieldType::Float);
+    price->displayFormat = QStringLiteral("0.00");
+    ds->open();
+    EXPECT_EQ(ds->fieldByName("Price"), price);
+    EXPECT_EQ(price->index(), 0);  // declared fields come first
+    EXPECT_EQ(ds->fieldCount(), 5);
+    EXPECT_THROW(ds->addField(QStringLiteral("Other"), FieldType::Integer), DataError);
+    EXPECT_THROW(ds->fieldByName("Missing"), DataError);
+
+    auto bad = openQuery(QStringLiteral("SELECT * FROM Items"), false);
+    bad->addField(QStringLiteral("Missing"), FieldType::Integer);
+    EXPECT_THROW(bad->open(), DataError);
+    EXPECT_FALSE(bad->active());
+}
+
+TEST_F(SqlFixture, OpenFailureCarriesTheDatabaseText) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM NoSuchTable"), false);
+    try {
+        ds->open();
+        FAIL() << "opened";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text().contains("NoSuchTable")) << e.text().toStdString();
+    }
+    EXPECT_FALSE(ds->active());
+    EXPECT_THROW(ds->execute(QStringLiteral("DELETE FROM Nothing")), DataError);
+}
+
+// A second view of the same row stores one column; the first view's pending edit of another
+// column, stored by its refresh, must not overwrite it.
+TEST_F(SqlFixture, PostWritesOnlyTheChangedColumns) {
+    auto view1 = openQuery(QStringLiteral("SELECT * FROM Items"));
+    auto view2 = openQuery(QStringLiteral("SELECT * FROM Items WHERE ItemID = 1"));
+    view1->edit();
+    view1->fieldByName("Price")->setAsFloat(7.25);
+    view1->fieldByName("Qty")->setAsInteger(10);  // same as stored: not a change
+
+    view2->edit();
+    view2->fieldByName("Qty")->setAsInteger(99);
+    view2->post();
+    exec(QStringLiteral("UPDATE Items SET Name = 'other user' WHERE ItemID = 1"));
+
+    view1->refresh();
+    EXPECT_EQ(view1->state(), DataSetState::Browse);
+    EXPECT_EQ(scalar("SELECT Price FROM Items WHERE ItemID = 1").toDouble(), 7.25);
+    EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE ItemID = 1").toInt(), 99);
+    EXPECT_EQ(scalar("SELECT Name FROM Items WHERE ItemID = 1").toString(), "other user");
+    EXPECT_EQ(view1->fieldByName("Qty")->asInteger(), 99);  // re-read
+
+    // A table without a key is written by matching the row's old values.
+    auto state = openQuery(QStringLiteral("SELECT * FROM State"));
+    state->edit();
+    state->fieldByName("CurrentID")->setAsInteger(3);
+    state->post();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM State WHERE CurrentID = 3").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM State").toInt(), 1);
+}
+
+TEST_F(SqlFixture, InsertReadsTheAutonumberAndTableDefaults) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    ds->append();
+    EXPECT_EQ(ds->state(), DataSetState::Insert);
+    EXPECT_EQ(ds->recordCount(), 4);
+    EXPECT_TRUE(ds->fieldByName("ItemID")->isNull());
+    ds->fieldByName("Name")->setAsString(QStringLiteral("d"));
+    ds->post();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    const int id = ds->fieldByName("ItemID")->asInteger();
+    EXPECT_EQ(id, 4);
+    EXPECT_FALSE(ds->fieldByName("Active")->isNull());  // the table's default, read back
+    EXPECT_FALSE(ds->fieldByName("Active")->asBoolean());
+    EXPECT_TRUE(ds->fieldByName("Price")->isNull());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Active FROM Items WHERE ItemID = %1").arg(id)).toInt(),
+              0);
+    EXPECT_TRUE(
+        scalar(QStringLiteral("SELECT Price FROM Items WHERE ItemID = %1").arg(id)).isNull());
+
+    // A boolean is stored as 1/0 and the new row is then edited by its key.
+    ds->edit();
+    ds->fieldByName("Active")->setAsBoolean(true);
+    ds->post();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Active FROM Items WHERE ItemID = %1").arg(id)), 1);
+}
+
+TEST_F(SqlFixture, EventsRunInOrderAndCanBeSwappedAtRunTime) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    std::vector<std::string> log;
+    auto note = [&log](const char* what) {
+        return [&log, what](DataSet&) { log.push_back(what); };
+    };
+    ds->onNewRecord = [&log](DataSet& d) {
+        log.push_back("new");
+        d.fieldByName("Qty")->setAsInteger(5);
+    };
+    ds->afterInsert = note("afterInsert");
+    ds->beforePost = note("beforePost");
+    ds->afterCancel = note("afterCancel");
+    ds->afterDelete = note("afterDelete");
+    // Detaches itself when it first runs.
+    ds->afterPost = [&log](DataSet& d) {
+        log.push_back("afterPost");
+        d.afterPost = nullptr;
+    };
+
+    ds->append();
+    EXPECT_FALSE(ds->modified());  // defaults do not count as the user's change
+    ds->fieldByName("Name")->setAsString("d");
+    ds->post();
+    ds->edit();
+    ds->fieldByName("Name")->setAsString("e");
+    ds->post();  // afterPost is detached now
+    ds->afterPost = note("afterPost again");
+    ds->edit();
+    ds->post();  // nothing changed: nothing written, the event still runs
+    ds->edit();
+    ds->cancel();
+    ds->remove();
+    EXPECT_EQ(log, (std::vector<std::string>{"new", "afterInsert", "beforePost", "afterPost",
+                                             "beforePost", "beforePost", "afterPost again",
+                                             "afterCancel", "afterDelete"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items WHERE Name = 'e'").toInt(), 0);
+
+    // Rows that must not grow: a started insert is cancelled at once and the cancel re-reads.
+    log.clear();
+    ds->afterInsert = [](DataSet& d) { d.cancel(); };
+    ds->afterCancel = [&log](DataSet& d) {
+        log.push_back("afterCancel");
+        d.refresh();
+    };
+    ds->moveTo(1);
+    ds->append();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(ds->recordCount(), 3);
+    EXPECT_EQ(ds->recNo(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"new", "afterCancel"}));
+}
+
+TEST_F(SqlFixture, CursorMoveDropsAnUntouchedInsertAndStoresATouchedOne) {
+    for (bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "untouched");
+        auto ds = openQuery(QStringLiteral("SELECT * FROM Items ORDER BY ItemID"));
+        ds->onNewRecord = [](DataSet& d) { d.fieldByName("Qty")->setAsInteger(5); };
+        ds->moveTo(1);
+        const int before = int(scalar("SELECT COUNT(*) FROM Items").toInt());
+        ds->append();
+        if (typed) ds->fieldByName("Name")->setAsString("typed");
+        ds->first();
+        EXPECT_EQ(ds->state(), DataSetState::Browse);
+        EXPECT_EQ(ds->recordCount(), typed ? 4 : 3);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), before + (typed ? 1 : 0));
+        if (typed) {  // the default set by the new-record event was written too
+            EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name = 'typed'").toInt(), 5);
+        }
+    }
+}
+
+TEST_F(SqlFixture, RefreshStoresThePendingEditAndKeepsTheCursorOnTheKey) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items ORDER BY Name"));
+    ASSERT_TRUE(ds->locate(QStringLiteral("Name"), QStringLiteral("b")));
+    const auto mark = ds->bookmark();
+    ds->edit();
+    ds->fieldByName("Qty")->setAsInteger(77);
+    exec(QStringLiteral("INSERT INTO Items (Name) VALUES ('a0')"));  // sorts before 'b'
+
+    ds->refresh();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(ds->recordCount(), 4);
+    EXPECT_EQ(ds->recNo(), 2);
+    EXPECT_EQ(name(*ds), "b");
+    EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), 77);
+    EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name = 'b'").toInt(), 77);
+    EXPECT_EQ(ds->bookmark(), mark);  // a row keeps its bookmark across a refresh
+
+    // Requery starts from the first row.
+    ds->last();
+    ds->requery();
+    EXPECT_EQ(ds->recNo(), 0);
+    EXPECT_EQ(name(*ds), "a");
+}
+
+TEST_F(SqlFixture, DeleteLeavesTheCursorOnTheFollowingRowElseThePrevious) {
+    struct Case {
+        int row;
+        const char* after;
+        bool eof;
+    };
+    for (const Case& c : {Case{1, "c", false}, Case{2, "b", true}, Case{0, "b", false}}) {
+        SCOPED_TRACE(c.row);
+        exec("DELETE FROM Items");
+        exec("INSERT INTO Items (Name) VALUES ('a'), ('b'), ('c')");
+        auto ds = openQuery(QStringLiteral("SELECT * FROM Items ORDER BY Name"));
+        ds->moveTo(c.row);
+        ds->remove();
+        EXPECT_EQ(name(*ds), c.after);
+        EXPECT_EQ(ds->eof(), c.eof);
+        EXPECT_EQ(ds->recordCount(), 2);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), 2);
+    }
+
+    // Deleting in Insert state only drops the new row; an emptied dataset refuses.
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    ds->append();
+    ds->fieldByName("Name")->setAsString("x");
+    ds->remove();
+    EXPECT_EQ(ds->recordCount(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), 2);
+    ds->remove();
+    ds->remove();
+    EXPECT_TRUE(ds->isEmpty());
+    EXPECT_TRUE(ds->eof() && ds->bof());
+    EXPECT_EQ(ds->recNo(), -1);
+    EXPECT_THROW(ds->remove(), DataError);
+
+    // The keyless table deletes exactly one of two equal rows.
+    exec("INSERT INTO State VALUES (1)");
+    auto state = openQuery(QStringLiteral("SELECT * FROM State"));
+    state->remove();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM State").toInt(), 1);
+}
+
+TEST_F(SqlFixture, CancelAndFailedWritesKeepTheRightValues) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    ds->edit();
+    ds->fieldByName("Name")->setAsString("zzz");
+    ds->fieldByName("Price")->clear();
+    EXPECT_EQ(ds->valueAt(0, ds->fieldByName("Name")->index()).toString(), "zzz");
+    ds->cancel();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(name(*ds), "a");
+    EXPECT_EQ(ds->fieldByName("Price")->asFloat(), 1.5);
+
+    // The database refuses the write: its text reaches the caller, the edit stays.
+    ds->edit();
+    ds->fieldByName("Qty")->setAsInteger(-1);
+    try {
+        ds->post();
+        FAIL() << "posted";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text().contains("cantidad negativa")) << e.text().toStdString();
+    }
+    EXPECT_EQ(ds->state(), DataSetState::Edit);
+    EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), -1);
+    // A cursor move cannot leave the refused edit behind either.
+    EXPECT_THROW(ds->next(), DataError);
+    EXPECT_EQ(ds->recNo(), 0);
+    ds->fieldByName("Qty")->setAsInteger(11);
+    ds->next();
+    EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE ItemID = 1").toInt(), 11);
+
+    // A row removed by someone else cannot be updated silently.
+    exec("DELETE FROM Items WHERE ItemID = 2");
+    ds->edit();
+    ds->fieldByName("Qty")->setAsInteger(3);
+    EXPECT_THROW(ds->post(), DataError);
+    EXPECT_EQ(ds->state(), DataSetState::Edit);
+}
+
+TEST_F(SqlFixture, CalculatedFieldsFollowEveryRowAndAreNeverWritten) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"), false);
+    Field* total = ds->addCalculatedField(QStringLiteral("Total"), FieldType::Float);
+    ds->onCalcFields = [](DataSet& d) {
+        d.fieldByName("Total")->setAsFloat(d.fieldByName("Price")->asFloat() *
+                                           d.fieldByName("Qty")->asInteger());
+    };
+    ds->open();
+    EXPECT_EQ(ds->valueAt(0, total->index()).toDouble(), 15.0);
+    EXPECT_EQ(ds->valueAt(2, total->index()).toDouble(), 105.0);
+    EXPECT_THROW(total->setAsFloat(1), DataError);
+
+    ds->moveTo(1);
+    ds->edit();
+    ds->fieldByName("Qty")->setAsInteger(2);
+    EXPECT_EQ(total->asFloat(), 5.0);  // the buffer's value
+    EXPECT_EQ(ds->valueAt(1, total->index()).toDouble(), 5.0);
+    ds->post();  // Items has no column Total: writing it would fail
+    EXPECT_EQ(total->asFloat(), 5.0);
+
+    ds->append();
+    ds->fieldByName("Price")->setAsFloat(2);
+    ds->fieldByName("Qty")->setAsInteger(4);
+    ds->post();
+    EXPECT_EQ(total->asFloat(), 8.0);
+}
+
+TEST_F(SqlFixture, DisabledControlsHearNothingUntilEnabled) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    QSignalSpy reset(ds.get(), &DataSet::dataReset);
+    QSignalSpy moved(ds.get(), &DataSet::cursorMoved);
+    QSignalSpy changed(ds.get(), &DataSet::rowChanged);
+    QSignalSpy state(ds.get(), &DataSet::stateChanged);
+
+    ds->next();
+    ds->edit();
+    ds->fieldByName("Qty")->setAsInteger(1);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.last().at(0).toInt(), 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.last().at(0).toInt(), 1);
+    EXPECT_EQ(state.count(), 1);
+    ds->cancel();
+
+    reset.clear();
+    moved.clear();
+    changed.clear();
+    state.clear();
+    ds->disableControls();
+    ds->disableControls();
+    ds->first();
+    ds->edit();
+    ds->fieldByName("Qty")->setAsInteger(2);
+    ds->post();
+    ds->refresh();
+    ds->enableControls();
+    EXPECT_EQ(reset.count() + moved.count() + changed.count() + state.count(), 0);
+    ds->enableControls();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(moved.count() + changed.count() + state.count(), 0);
+    ds->enableControls();  // unbalanced: ignored
+    EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(SqlFixture, LocateAndBookmarks) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    struct Case {
+        const char* field;
+        QVariant value;
+        int row;  // -1: not found, the cursor stays
+    };
+    const Case cases[] = {{"Price", 2.5, 1},
+                          {"Qty", QStringLiteral("30"), 2},  // numbers by value
+                          {"Qty", 30.0, 2},
+                          {"Name", QStringLiteral("b"), 1},
+                          {"Name", QStringLiteral("B"), -1},  // text exact
+                          {"Active", false, 1},
+                          {"Price", 9.0, -1}};
+    for (const Case& c : cases) {
+        ds->moveTo(0);
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(ds->locate(c.field, c.value), c.row >= 0);
+        EXPECT_EQ(ds->recNo(), c.row >= 0 ? c.row : 0);
+    }
+
+    ds->moveTo(2);
+    const auto mark = ds->bookmark();
+    ds->first();
+    EXPECT_TRUE(ds->bookmarkValid(mark));
+    ds->gotoBookmark(mark);
+    EXPECT_EQ(name(*ds), "c");
+    ds->remove();
+    EXPECT_FALSE(ds->bookmarkValid(mark));
+    EXPECT_THROW(ds->gotoBookmark(mark), DataError);
+}
+
+TEST_F(SqlFixture, ExecuteRunsStatementsWithBoundValues) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"), false);
+    ds->execute(QStringLiteral("INSERT INTO Items (Name, Qty) VALUES (?, ?)"),
+                {QStringLiteral("it's \"quoted\""), 4});
+    EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name = 'it''s \"quoted\"'").toInt(), 4);
+    ds->open();
+    EXPECT_EQ(ds->recordCount(), 4);
+}
