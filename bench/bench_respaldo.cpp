@@ -1,0 +1,143 @@
+// Backup and restore of a database of 1,000 complete models, the data module closing and
+// reopening around them as in the program.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <clocale>
+
+#include "FirstDatabase.h"
+#include "app/backup/Respaldo.h"
+#include "data/TDM.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+
+namespace {
+
+// The first model and every detail row of it copied models - 1 times, in one transaction.
+void makeDatabase(const QString& path, int models) {
+    CrearBaseInicial(path);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-respaldo-setup");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("BEGIN");
+        for (int i = 1; i < models; ++i) {
+            q.prepare(
+                "INSERT INTO Datos (DatoModeloNombre, DatoPorcPrenez, DatoPorcDTT, "
+                "DatoMortandad, DatoPorcCUT, DatoPorcToros, DatoEdadServicio, "
+                "DatoRepConTer, DatoVaca2, DatoPorcVtaTer, DatoPorcVtaVaq, DatoVidaToros, "
+                "DatoTierra, DatoMejoras, DatoReponer, DatoCompraVac, DatoRepVaqInt) "
+                "SELECT 'Modelo ' || ?, DatoPorcPrenez, DatoPorcDTT, DatoMortandad, "
+                "DatoPorcCUT, DatoPorcToros, DatoEdadServicio, DatoRepConTer, DatoVaca2, "
+                "DatoPorcVtaTer, DatoPorcVtaVaq, DatoVidaToros, DatoTierra, DatoMejoras, "
+                "DatoReponer, DatoCompraVac, DatoRepVaqInt FROM Datos WHERE DatoID = 1");
+            q.addBindValue(i);
+            q.exec();
+            const qlonglong id = q.lastInsertId().toLongLong();
+            const QString n = QString::number(id);
+            q.exec(
+                "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
+                "SuperficieSuperficie, SuperficieRac_Ha_Ano, SuperficieRac_Ha_Dia, "
+                "SuperficieCosto, SuperficiePrecio, SuperficieOcupacion, SuperficieAmortiza, "
+                "SuperficieDuracion) SELECT " +
+                n +
+                ", SuperficieNombre, SuperficieSuperficie, SuperficieRac_Ha_Ano, "
+                "SuperficieRac_Ha_Dia, SuperficieCosto, SuperficiePrecio, SuperficieOcupacion, "
+                "SuperficieAmortiza, SuperficieDuracion FROM Superficies "
+                "WHERE SuperficieDatoID = 1");
+            q.exec(
+                "INSERT INTO Haciendas (HaciendaDatoID, HaciendaCV, HaciendaCategoria, "
+                "HaciendaPeso, HaciendaPrecio, HaciendaUnidad, HaciendaGastos) SELECT " +
+                n +
+                ", HaciendaCV, HaciendaCategoria, HaciendaPeso, HaciendaPrecio, "
+                "HaciendaUnidad, HaciendaGastos FROM Haciendas WHERE HaciendaDatoID = 1");
+            q.exec(
+                "INSERT INTO Costos (CostoDatoID, CostoTipo, CostoNombre, CostoPrecio, "
+                "CostoUnidad) SELECT " +
+                n +
+                ", CostoTipo, CostoNombre, CostoPrecio, CostoUnidad FROM Costos "
+                "WHERE CostoDatoID = 1");
+            q.exec(
+                "INSERT INTO HacParams (HacParamDatoID, HacParamCategoria, HacParamNombre, "
+                "HacParamPeso, HacParamEV) SELECT " +
+                n +
+                ", HacParamCategoria, HacParamNombre, HacParamPeso, HacParamEV FROM "
+                "HacParams WHERE HacParamDatoID = 1");
+        }
+        q.exec("COMMIT");
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("bench-respaldo-setup");
+}
+
+struct Escenario {
+    QTemporaryDir root;
+    QString dirDatos = root.path() + "/DB/";
+    QString dirTemporal = root.path() + "/TEMP/";
+    QString copia = root.path() + "/copia.tulve";
+    ScriptedDialogs dialogs;
+    TDM dm{dialogs, "bench-respaldo"};
+    EntornoRespaldo entorno{
+        dialogs, dirTemporal, dirDatos, [this] { dm.CerrarBase(); }, [this] { dm.ConectarBase(); },
+        [] {}};
+
+    explicit Escenario(int models) {
+        QDir().mkpath(dirDatos);
+        QDir().mkpath(dirTemporal);
+        makeDatabase(dirDatos + "tulve.mdb", models);
+        dm.DirDatos = dirDatos;
+        dm.ConectarBase();
+    }
+};
+
+void BM_GuardarCopiaSeguridad(benchmark::State& state) {
+    Escenario e(int(state.range(0)));
+    for (auto _ : state) {
+        e.dialogs.clear();
+        e.dialogs.fileAnswers = {e.copia};
+        if (GuardarCopiaSeguridad(e.entorno) != ResultadoRespaldo::Hecho)
+            state.SkipWithError("backup failed");
+    }
+    state.counters["db_bytes"] = double(QFileInfo(e.dirDatos + "tulve.mdb").size());
+    state.counters["zip_bytes"] = double(QFileInfo(e.copia).size());
+}
+BENCHMARK(BM_GuardarCopiaSeguridad)
+    ->Arg(1000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RecuperarCopiaSeguridad(benchmark::State& state) {
+    Escenario e(int(state.range(0)));
+    e.dialogs.fileAnswers = {e.copia};
+    GuardarCopiaSeguridad(e.entorno);
+    for (auto _ : state) {
+        e.dialogs.clear();
+        e.dialogs.questionAnswers = {true, true};
+        e.dialogs.fileAnswers = {e.copia};
+        if (RecuperarCopiaSeguridad(e.entorno) != ResultadoRespaldo::Hecho)
+            state.SkipWithError("restore failed");
+    }
+}
+BENCHMARK(BM_RecuperarCopiaSeguridad)
+    ->Arg(1000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
