@@ -167,10 +167,11 @@ TEST_F(SqlFixture, EventsRunInOrderAndCanBeSwappedAtRunTime) {
     ds->beforePost = note("beforePost");
     ds->afterCancel = note("afterCancel");
     ds->afterDelete = note("afterDelete");
-    // Detaches itself when it first runs.
-    ds->afterPost = [&log](DataSet& d) {
+    // Replaces itself when it first runs, then keeps using its own captures.
+    std::vector<std::string> other;
+    ds->afterPost = [&log, &other](DataSet& d) {
+        d.afterPost = [&other](DataSet&) { other.push_back("replacement"); };
         log.push_back("afterPost");
-        d.afterPost = nullptr;
     };
 
     ds->append();
@@ -179,7 +180,10 @@ TEST_F(SqlFixture, EventsRunInOrderAndCanBeSwappedAtRunTime) {
     ds->post();
     ds->edit();
     ds->fieldByName("Name")->setAsString("e");
-    ds->post();  // afterPost is detached now
+    ds->post();  // runs the replacement
+    EXPECT_EQ(other, std::vector<std::string>{"replacement"});
+    ds->afterPost = nullptr;
+    ds->post();  // not editing: nothing happens
     ds->afterPost = note("afterPost again");
     ds->edit();
     ds->post();  // nothing changed: nothing written, the event still runs
