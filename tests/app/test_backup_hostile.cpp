@@ -177,6 +177,22 @@ TEST_F(BackupTest, BackupThatCannotBeWrittenIsReportedAndLeavesNoFile) {
     QFile::setPermissions(soloLectura, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST_F(BackupTest, BackupOntoTheWorkingDatabaseIsRefused) {
+    const QByteArray actual = leerArchivo(base);
+    for (const QString& destino : {base, dirDatos + "../DB/tulve.mdb", dirTemporal + "tmp.zip"}) {
+        SCOPED_TRACE(destino.toStdString());
+        escribirArchivo(dirTemporal + "tmp.zip", "left over");
+        dialogs.clear();
+        llamadas.clear();
+        dialogs.fileAnswers = {destino};
+        EXPECT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Fallido);
+        EXPECT_EQ(mensajes(), QStringList{"Elija otro nombre para la copia de seguridad: ese "
+                                          "archivo lo usa el programa."});
+        EXPECT_TRUE(llamadas.isEmpty());
+        EXPECT_EQ(leerArchivo(base), actual);
+    }
+}
+
 TEST_F(BackupTest, AFailedReconnectionIsShownInsteadOfSuccess) {
     entorno.ConectarBase = [this] {
         llamadas << "conectar";

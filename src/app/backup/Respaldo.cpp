@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <exception>
 #include <optional>
@@ -26,6 +27,8 @@ const QString kNoRestaurable = QStringLiteral("La copia de seguridad no puede se
 const QString kNoGuardada = QStringLiteral(
     "No es posible guardar la copia de seguridad.\n"
     "Revise los permisos del usuario y el espacio libre en el disco de destino.");
+const QString kArchivoEnUso =
+    QStringLiteral("Elija otro nombre para la copia de seguridad: ese archivo lo usa el programa.");
 const QString kNoLeida = QStringLiteral(
     "No es posible copiar el archivo seleccionado en el directorio temporal.\n"
     "Revise los permisos del usuario y vuelva a intentar.");
@@ -79,6 +82,11 @@ std::optional<QString> entradaBase(const QStringList& nombres) {
     return std::nullopt;
 }
 
+bool mismoArchivo(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
 // SQLite's side files of the working database: left by a run that ended abruptly, they belong
 // to the file being replaced and would be applied to the restored one.
 void borrarArchivosAuxiliares(const QString& base) {
@@ -95,6 +103,11 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
     if (!destino) return ResultadoRespaldo::Cancelado;
 
     const QString t = e.DirTemporal + kZipTemporal;
+    // Copying the archive onto the working database, or onto the archive itself, destroys it.
+    if (mismoArchivo(*destino, e.DirDatos + kBase) || mismoArchivo(*destino, t)) {
+        e.dialogs.message(kArchivoEnUso, kAtencion, Dialogs::Icon::Warning);
+        return ResultadoRespaldo::Fallido;
+    }
     QCoreApplication::processEvents();
     CursorEspera cursor;
 
