@@ -1,0 +1,100 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class TDM;
+class SqlDataSet;
+struct TotalesCorrientes;
+
+// Item indexes of the service-age selector ("15 meses", "24-27 meses", "32 o más meses").
+constexpr uint8_t EdadServicio15 = 0;
+constexpr uint8_t EdadServicio24 = 1;
+constexpr uint8_t EdadServicio32 = 2;
+
+// The herd model of the current model: shares of the breeding herd, forage supply and herd
+// size, yearly flows and costs.
+//
+// Every routine reads what it needs at the moment it is called (nothing is kept between calls):
+// the rates from the current Datos row as it stands in memory (tabDatos, unsaved edits
+// included), the service age from the selector, the livestock area from the running totals and
+// the forage, trade and cost rows from the database through the scratch queries. Results are
+// single precision; arithmetic inside is long double; head counts round half to even.
+//
+// Scratch queries: OfertaForrajeraEV, ReceptividadEVHa, CostosProduccion and GastosEstructura
+// read qryCalculo; ProduccionKg, IngresoVentas, CostoCompras and AmortizacionAnual read
+// qryCalculo2. A caller must not be reading that query when it calls them.
+class Calculos {
+public:
+    // The service-age selector's item index, -1 when nothing is selected.
+    using IndiceEdadServicio = std::function<int()>;
+
+    // Without a selector (reports and tests on a data module alone) the service age is the one
+    // stored in the current Datos row.
+    Calculos(TDM& dm, const TotalesCorrientes& totales, IndiceEdadServicio indice = {});
+
+    // --- Readers of the current Datos row (a field without a value reads 0).
+    float LeerPorcPrenez();
+    float LeerPorcDTT();
+    float LeerPorcCUT();
+    float LeerMortandad();
+    float LeerPorcToros();
+    float LeerVidaToros();
+    float LeerPorcVtaVaq();
+    float LeerCompraVaq();
+    float LeerRepConTer();
+
+    // Selector index plus 1: 1 "15 meses", 2 "24-27 meses", 3 "32 o más meses", 0 none.
+    uint8_t CategoriaEdadServicio();
+    // The selector's index, -1 when nothing (or no valid item) is selected.
+    int IndiceEdad();
+
+    // --- Shares, in percent of the breeding herd.
+    float PorcentajeVacias();
+    float PorcentajeNoDestetan();
+    float PorcentajeVacasCC();
+    float PorcentajeTerneras();
+    float PorcentajeVacasCUT();
+    float PorcentajeReponer();
+    float PorcentajeReposicionPropia();
+    float DiferenciaReposicion();
+    float PorcentajeSegundoServicio();
+    // Share of herd category k (0 bulls ... 7 CUT cows); 0 for k above 7.
+    float PorcentajeCategoria(uint8_t k);
+
+    // --- Forage supply and herd size.
+    float OfertaForrajeraEV();  // EV fed for a whole year
+    float ReceptividadEVHa();   // EV per ha
+    float EscalaRodeo();        // hundreds of breeding cows
+    float VientresEnServicio();
+    float PorcentajeExcedente();  // percent of the weaned female calves
+    float VaquillonasVenta();
+    float CabezasRodeo();
+    float KilosRodeo();
+
+    // --- Yearly flows and costs.
+    float ProduccionKg();  // kg sold minus kg bought
+    float IngresoVentas();
+    float CostoCompras();
+    float CostosProduccion();
+    float GastosEstructura();
+    float AmortizacionAnual();
+
+    // Bulls replaced in a year: the herd's bulls over their service life in years. A service
+    // life of 0 replaces none (0), so no count divides by zero.
+    static long double TorosPorVida(long double toros, float vidaToros);
+
+private:
+    float LeerCampo(const char* nombre);
+    QString IdModelo() const;
+    struct FilaHacienda {
+        long double peso = 0, precio = 0, gastos = 0;
+        QString unidad;
+    };
+    FilaHacienda LeerHacienda(const QString& condicion);
+    long double PesoHacienda(const QString& condicion);
+
+    TDM& dm_;
+    const TotalesCorrientes& totales_;
+    IndiceEdadServicio indice_;
+};

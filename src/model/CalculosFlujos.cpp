@@ -1,0 +1,209 @@
+// Yearly flows of the herd: kilograms produced, sales and purchases, costs and amortisation.
+#include "data/TDM.h"
+#include "data/TotalesCorrientes.h"
+#include "model/Calculos.h"
+#include "model/Precision.h"
+
+using precision::Redondear;
+using precision::Simple;
+
+namespace {
+
+// Sale rows in the order they are counted.
+const char* const kVentas[5] = {
+    "HaciendaCV='V' AND HaciendaCategoria='Toros'",
+    "HaciendaCV='V' AND HaciendaCategoria='Vacas'",
+    "HaciendaCV='V' AND HaciendaCategoria='Vaquillonas'",
+    "HaciendaCV='V' AND HaciendaCategoria='Terneros'",
+    "HaciendaCV='V' AND HaciendaCategoria='Terneras'",
+};
+const char* const kCompraToros = "HaciendaCV='C' AND HaciendaCategoria='Toros'";
+const char* const kCompraVaquillonas = "HaciendaCV='C' AND HaciendaCategoria<>'Toros'";
+
+bool PorKilo(const QString& unidad) { return unidad.trimmed() == QLatin1String("$/kg"); }
+
+}  // namespace
+
+long double Calculos::TorosPorVida(long double toros, float vidaToros) {
+    if (vidaToros == 0) return 0;
+    return toros / vidaToros;
+}
+
+// The first row of the current model's trade rows that meets the condition; zeros and an empty
+// unit when there is none.
+Calculos::FilaHacienda Calculos::LeerHacienda(const QString& condicion) {
+    SqlDataSet& q = *dm_.qryCalculo2;
+    dm_.AbrirConsulta(
+        q, "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + IdModelo() + " AND " + condicion);
+    FilaHacienda fila;
+    q.first();
+    if (!q.eof()) {
+        fila.peso = q.fieldByName(QStringLiteral("HaciendaPeso"))->asFloat();
+        fila.precio = q.fieldByName(QStringLiteral("HaciendaPrecio"))->asFloat();
+        fila.gastos = q.fieldByName(QStringLiteral("HaciendaGastos"))->asFloat();
+        fila.unidad = q.fieldByName(QStringLiteral("HaciendaUnidad"))->asString();
+    }
+    q.close();
+    return fila;
+}
+
+long double Calculos::PesoHacienda(const QString& condicion) {
+    SqlDataSet& q = *dm_.qryCalculo2;
+    dm_.AbrirConsulta(q, "SELECT HaciendaPeso FROM Haciendas WHERE HaciendaDatoID=" + IdModelo() +
+                             " AND " + condicion);
+    q.first();
+    const long double peso = q.eof() ? 0 : q.fieldByName(QStringLiteral("HaciendaPeso"))->asFloat();
+    q.close();
+    return peso;
+}
+
+float Calculos::ProduccionKg() {
+    const long double e = EscalaRodeo();
+    const long double v = VientresEnServicio();
+    const long double vaquillonas = VaquillonasVenta();
+    const long double propia = PorcentajeReposicionPropia();
+    // Here the herd's bulls are rounded and the yearly quotient is kept with its fraction.
+    const float toros = Simple(TorosPorVida(Redondear(LeerPorcToros() * e), LeerVidaToros()));
+    const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
+    const float ventas[5] = {
+        toros,
+        Simple(
+            Redondear(((((long double)PorcentajeNoDestetan() - LeerMortandad()) + LeerPorcCUT()) -
+                       PorcentajeSegundoServicio()) *
+                      e)),
+        Simple(vaquillonas),
+        Simple(machos),
+        Simple(Redondear((machos - vaquillonas) - propia * e)),
+    };
+    const float compraVaquillonas = Simple(Redondear(LeerCompraVaq() * e));
+
+    float kilos = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (ventas[i] == 0) continue;
+        // The bulls' condition keeps its leading blank.
+        const QString condicion = (i == 0 ? QStringLiteral(" ") : QString()) + kVentas[i];
+        kilos = Simple(kilos + PesoHacienda(condicion) * ventas[i]);
+    }
+    if (toros != 0) kilos = Simple(kilos - PesoHacienda(kCompraToros) * toros);
+    if (compraVaquillonas != 0)
+        kilos = Simple(kilos - PesoHacienda(kCompraVaquillonas) * compraVaquillonas);
+    return kilos;
+}
+
+float Calculos::IngresoVentas() {
+    const long double e = EscalaRodeo();
+    const long double v = VientresEnServicio();
+    const long double vaquillonas = VaquillonasVenta();
+    const long double propia = PorcentajeReposicionPropia();
+    // Here the yearly bulls are rounded to whole heads.
+    const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
+    const float ventas[5] = {
+        Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros()))),
+        Simple(
+            Redondear(((((long double)PorcentajeNoDestetan() - LeerMortandad()) + LeerPorcCUT()) -
+                       PorcentajeSegundoServicio()) *
+                      e)),
+        Simple(vaquillonas),
+        Simple(machos),
+        Simple(Redondear((machos - vaquillonas) - propia * e)),
+    };
+
+    float ingreso = 0;
+    for (int i = 0; i < 5; ++i) {
+        const long double n = ventas[i];
+        if (n == 0) continue;
+        const FilaHacienda f = LeerHacienda(QLatin1String(kVentas[i]));
+        const float importe = PorKilo(f.unidad)
+                                  ? Simple(f.peso * n * f.precio * (100 - f.gastos) / 100)
+                                  : Simple(f.precio * n * (100 - f.gastos) / 100);
+        ingreso = Simple(ingreso + (long double)importe);
+    }
+    return ingreso;
+}
+
+float Calculos::CostoCompras() {
+    const long double e = EscalaRodeo();
+    const float compras[2] = {
+        Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros()))),
+        Simple(Redondear(LeerCompraVaq() * e)),
+    };
+    const char* const condiciones[2] = {kCompraToros, kCompraVaquillonas};
+
+    float costo = 0;
+    for (int i = 0; i < 2; ++i) {
+        const long double n = compras[i];
+        if (n == 0) continue;
+        const FilaHacienda f = LeerHacienda(QLatin1String(condiciones[i]));
+        const float importe = PorKilo(f.unidad)
+                                  ? Simple(f.peso * n * f.precio * (f.gastos + 100) / 100)
+                                  : Simple(f.precio * n * (f.gastos + 100) / 100);
+        costo = Simple(costo + (long double)importe);
+    }
+    return costo;
+}
+
+float Calculos::CostosProduccion() {
+    const long double cabezas = CabezasRodeo();
+    const long double vientres = VientresEnServicio();
+    const long double ganadera = totales_.SuperficieGanadera;
+    const QString id = IdModelo();
+    SqlDataSet& q = *dm_.qryCalculo;
+
+    float costo = 0;
+    dm_.AbrirConsulta(q, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND CostoTipo='C';");
+    Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
+    Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
+    for (q.first(); !q.eof(); q.next()) {
+        const QString u = unidad->asString().trimmed().left(5);
+        long double base;
+        if (u == QLatin1String("$/cab"))
+            base = cabezas;
+        else if (u == QLatin1String("$/ha"))
+            base = ganadera;
+        else if (u == QLatin1String("$/vie"))
+            base = vientres;
+        else
+            continue;
+        costo = Simple(costo + precio->asFloat() * base);
+    }
+
+    // Costed resources that are not amortised: forage per ha, supplements per ton.
+    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id + " AND " +
+                             "SuperficieSuperficie<>0 AND SuperficieCosto=1 AND "
+                             "SuperficieAmortiza=0 AND SuperficiePrecio<>0");
+    Field* precioSup = q.fieldByName(QStringLiteral("SuperficiePrecio"));
+    Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+    for (q.first(); !q.eof(); q.next())
+        costo = Simple(costo + (long double)precioSup->asFloat() * superficie->asFloat());
+    q.close();
+    return costo;
+}
+
+// Every structure cost is per ha of livestock area, whatever its unit says.
+float Calculos::GastosEstructura() {
+    const long double ganadera = totales_.SuperficieGanadera;
+    SqlDataSet& q = *dm_.qryCalculo;
+    dm_.AbrirConsulta(q, "SELECT * FROM Costos WHERE CostoTipo='E' AND CostoDatoID=" + IdModelo());
+    Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
+    float gastos = 0;
+    for (q.first(); !q.eof(); q.next()) gastos = Simple(gastos + precio->asFloat() * ganadera);
+    q.close();
+    return gastos;
+}
+
+// The statement leaves out a useful life of 0.
+float Calculos::AmortizacionAnual() {
+    SqlDataSet& q = *dm_.qryCalculo2;
+    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + IdModelo() +
+                             " AND " + "SuperficieSuperficie<>0 AND SuperficieAmortiza=1 " +
+                             "AND SuperficieDuracion<>0");
+    Field* precio = q.fieldByName(QStringLiteral("SuperficiePrecio"));
+    Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+    Field* duracion = q.fieldByName(QStringLiteral("SuperficieDuracion"));
+    float amortizacion = 0;
+    for (q.first(); !q.eof(); q.next())
+        amortizacion = Simple(amortizacion + (long double)precio->asFloat() *
+                                                 superficie->asFloat() / duracion->asFloat());
+    q.close();
+    return amortizacion;
+}

@@ -1,0 +1,111 @@
+// Readers of the model's rates and the shares of the breeding herd.
+#include <cmath>
+
+#include "data/TDM.h"
+#include "data/TotalesCorrientes.h"
+#include "model/Calculos.h"
+#include "model/Precision.h"
+
+using precision::Simple;
+
+Calculos::Calculos(TDM& dm, const TotalesCorrientes& totales, IndiceEdadServicio indice)
+    : dm_(dm), totales_(totales), indice_(std::move(indice)) {}
+
+// The field behind the design page's edit: what the user typed and left counts before it is
+// stored.
+float Calculos::LeerCampo(const char* nombre) {
+    SqlDataSet& datos = *dm_.tabDatos;
+    if (!datos.active() || datos.isEmpty()) return 0;
+    return Simple(datos.fieldByName(QLatin1String(nombre))->asFloat());
+}
+
+float Calculos::LeerPorcPrenez() { return LeerCampo("DatoPorcPrenez"); }
+float Calculos::LeerPorcDTT() { return LeerCampo("DatoPorcDTT"); }
+float Calculos::LeerPorcCUT() { return LeerCampo("DatoPorcCUT"); }
+float Calculos::LeerMortandad() { return LeerCampo("DatoMortandad"); }
+float Calculos::LeerPorcToros() { return LeerCampo("DatoPorcToros"); }
+float Calculos::LeerVidaToros() { return LeerCampo("DatoVidaToros"); }
+float Calculos::LeerPorcVtaVaq() { return LeerCampo("DatoPorcVtaVaq"); }
+float Calculos::LeerCompraVaq() { return LeerCampo("DatoCompraVac"); }
+float Calculos::LeerRepConTer() { return LeerCampo("DatoRepConTer"); }
+
+int Calculos::IndiceEdad() {
+    int i = -1;
+    if (indice_) {
+        i = indice_();
+    } else {
+        SqlDataSet& datos = *dm_.tabDatos;
+        if (datos.active() && !datos.isEmpty()) {
+            Field* f = datos.fieldByName(QStringLiteral("DatoEdadServicio"));
+            if (!f->isNull()) i = f->asInteger();
+        }
+    }
+    // A selector shows no item for an index it does not hold.
+    return (i >= EdadServicio15 && i <= EdadServicio32) ? i : -1;
+}
+
+uint8_t Calculos::CategoriaEdadServicio() { return uint8_t(IndiceEdad() + 1); }
+
+float Calculos::PorcentajeVacias() { return Simple(100.0L - LeerPorcPrenez()); }
+
+float Calculos::PorcentajeNoDestetan() { return Simple(100.0L - LeerPorcDTT()); }
+
+float Calculos::PorcentajeVacasCC() { return LeerPorcDTT(); }
+
+float Calculos::PorcentajeTerneras() { return Simple((long double)LeerPorcDTT() / 2); }
+
+// Both rates straight from their fields (double), not through the single-precision readers.
+float Calculos::PorcentajeVacasCUT() {
+    SqlDataSet& datos = *dm_.tabDatos;
+    if (!datos.active() || datos.isEmpty()) return 0;
+    const long double prenez = datos.fieldByName(QStringLiteral("DatoPorcPrenez"))->asFloat();
+    const long double cut = datos.fieldByName(QStringLiteral("DatoPorcCUT"))->asFloat();
+    return Simple(prenez * cut / 100);
+}
+
+float Calculos::PorcentajeReponer() {
+    return Simple((long double)PorcentajeNoDestetan() + LeerMortandad() + LeerPorcCUT());
+}
+
+float Calculos::PorcentajeReposicionPropia() {
+    return Simple((long double)LeerRepConTer() / 100 * PorcentajeReponer());
+}
+
+float Calculos::DiferenciaReposicion() {
+    return Simple((long double)PorcentajeReposicionPropia() - PorcentajeReponer());
+}
+
+// Not clamped: negative when the heifers bought exceed the uncovered replacement.
+float Calculos::PorcentajeSegundoServicio() {
+    const float d = DiferenciaReposicion();
+    if (d > 0) return 0;
+    return Simple(std::fabs((long double)d) - LeerCompraVaq());
+}
+
+float Calculos::PorcentajeCategoria(uint8_t k) {
+    switch (k) {
+        case 0:
+            return LeerPorcToros();
+        case 1:
+            return PorcentajeVacasCC();
+        case 2:
+            return PorcentajeReposicionPropia();
+        case 3:
+            return IndiceEdad() >= EdadServicio24 ? PorcentajeReposicionPropia() : 0.0f;
+        case 4:
+            return IndiceEdad() >= EdadServicio32 ? PorcentajeReposicionPropia() : 0.0f;
+        case 5: {
+            // The whole uncovered replacement: purchases are not subtracted here.
+            const float d = DiferenciaReposicion();
+            return d > 0 ? 0.0f : std::fabs(d);
+        }
+        case 6: {
+            const float buenas = PorcentajeCategoria(5);
+            return Simple((100.0L - LeerPorcDTT()) - buenas);
+        }
+        case 7:
+            return PorcentajeVacasCUT();
+        default:
+            return 0;
+    }
+}

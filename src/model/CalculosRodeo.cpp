@@ -1,0 +1,146 @@
+// Forage supply, herd scale, head counts and live weight.
+#include "data/TDM.h"
+#include "data/TotalesCorrientes.h"
+#include "model/Calculos.h"
+#include "model/Precision.h"
+
+using precision::Redondear;
+using precision::Simple;
+
+namespace {
+
+// Equivalent-cow keys of the eight categories that carry the herd's load, by category number.
+const char* const kClavesEV[8] = {"EV_Toros", "EV_VacCC", "EV_VqRep", "EV_Vq1_2",
+                                  "EV_Vq2_3", "EV_VacBu", "EV_VacIn", "EV_VcCut"};
+
+const int kSuplemento = 99;  // SuperficieOcupacion of a supplement row
+
+}  // namespace
+
+QString Calculos::IdModelo() const { return QString::number(dm_.EstadoDatoID()); }
+
+float Calculos::OfertaForrajeraEV() {
+    SqlDataSet& q = *dm_.qryCalculo;
+    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + IdModelo());
+    Field* sup = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+    Field* rac = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
+    Field* ocu = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
+    float oferta = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        const long double superficie = sup->asFloat();
+        const long double raciones = rac->asFloat();
+        const int ocupacion = ocu->asInteger();
+        if (ocupacion == kSuplemento)
+            oferta = Simple(oferta + superficie * raciones / 365);
+        else
+            oferta = Simple(oferta + raciones / 365 * superficie * ocupacion / 12);
+    }
+    q.close();
+    return oferta;
+}
+
+// The daily rations per ha of each resource, added without weighting by area; supplements
+// spread over the livestock area.
+float Calculos::ReceptividadEVHa() {
+    SqlDataSet& q = *dm_.qryCalculo;
+    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + IdModelo());
+    Field* sup = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+    Field* rac = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
+    Field* ocu = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
+    const float ganadera = totales_.SuperficieGanadera;
+    float receptividad = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        const long double raciones = rac->asFloat();
+        const int ocupacion = ocu->asInteger();
+        if (ocupacion != kSuplemento)
+            receptividad = Simple(receptividad + (long double)ocupacion * raciones / 12 / 365);
+        else if (ganadera != 0)
+            receptividad = Simple(receptividad + sup->asFloat() * raciones / 365 / ganadera);
+    }
+    q.close();
+    return receptividad;
+}
+
+float Calculos::EscalaRodeo() {
+    long double suma = 0;
+    for (uint8_t k = 0; k < 8; ++k)
+        suma += (long double)PorcentajeCategoria(k) *
+                dm_.ParametroHacienda(QLatin1String(kClavesEV[k]));
+    const float s = Simple(suma);
+    if (s == 0) return 0;
+    return Simple((long double)OfertaForrajeraEV() / s);
+}
+
+float Calculos::VientresEnServicio() {
+    const long double e = EscalaRodeo();
+    return Simple(Redondear(PorcentajeVacasCC() * e) + Redondear(PorcentajeReposicionPropia() * e) +
+                  Redondear(PorcentajeSegundoServicio() * e) + Redondear(LeerCompraVaq() * e));
+}
+
+// 0 when no female calf is weaned.
+float Calculos::PorcentajeExcedente() {
+    const long double v = VientresEnServicio();
+    const long double e = EscalaRodeo();
+    const long double g = Redondear(LeerPorcDTT() * v / 100 / 2);
+    const long double h = Redondear(e * PorcentajeReposicionPropia());
+    if (g == 0) return 0;
+    return Simple((g - h) / g * 100);
+}
+
+float Calculos::VaquillonasVenta() {
+    const long double v = VientresEnServicio();
+    const long double excedente = PorcentajeExcedente();
+    return Simple(
+        Redondear(LeerPorcDTT() * v / 100 / 2 * excedente / 100 * LeerPorcVtaVaq() / 100));
+}
+
+float Calculos::CabezasRodeo() {
+    const long double e = EscalaRodeo();
+    const long double v = VientresEnServicio();
+    long double cabezas = Redondear(PorcentajeCategoria(0) * e);  // bulls
+    cabezas += Redondear(PorcentajeCategoria(1) * e);             // cows with calf
+    cabezas += Redondear(PorcentajeCategoria(2) * e);             // replacement heifers
+    cabezas += Redondear(PorcentajeCategoria(5) * e);             // good empty cows
+    cabezas += Redondear(PorcentajeReposicionPropia() * e);       // female calves kept
+    cabezas += Redondear(LeerCompraVaq() * e);                    // bought heifers
+    cabezas += Redondear(PorcentajeCategoria(3) * e);
+    cabezas += Redondear(PorcentajeCategoria(4) * e);
+    cabezas += Redondear(PorcentajeCategoria(6) * e);                     // cows to fatten
+    cabezas += Redondear(PorcentajeVacasCC() * e * LeerPorcCUT() / 100);  // CUT cows
+    // Fattened heifers: the weaned female calves are whole, the product is not.
+    const long double destetadas = Redondear(LeerPorcDTT() * v / 100 / 2);
+    cabezas += destetadas * PorcentajeExcedente() / 100 * LeerPorcVtaVaq() / 100;
+    return Simple(cabezas);
+}
+
+float Calculos::KilosRodeo() {
+    const long double e = EscalaRodeo();
+    const uint8_t edad = CategoriaEdadServicio();
+    auto K = [this](const char* clave) -> long double {
+        return dm_.ParametroHacienda(QLatin1String(clave));
+    };
+    // Each count in single precision before it is weighed; the sum after each addition.
+    float kilos = 0;
+    auto sumar = [&kilos](long double cabezas, long double peso) {
+        kilos = Simple(kilos + (long double)Simple(cabezas) * peso);
+    };
+    const char* vaquillonas = edad == 1   ? "KG_VqRep"
+                              : edad == 2 ? "KG_Vq1_2"
+                              : edad == 3 ? "KG_Vq2_3"
+                                          : nullptr;
+    const long double propia = PorcentajeReposicionPropia();
+    const long double segundo = PorcentajeSegundoServicio();
+    sumar(Redondear(LeerPorcToros() * e), K("KG_Toros"));
+    sumar(Redondear(PorcentajeVacasCC() * e), K("KG_VacCC"));
+    if (vaquillonas) {
+        sumar(Redondear(propia * e), K(vaquillonas));
+        sumar(Redondear(LeerCompraVaq() * e), K(vaquillonas));
+    }
+    sumar(Redondear(segundo * e), K("KG_VacBu"));
+    sumar(Redondear(propia * e), K("KG_TerHe"));
+    if (edad >= 2) sumar(Redondear(PorcentajeCategoria(3) * e), K("KG_Vq1_2"));
+    if (edad >= 3) sumar(Redondear(PorcentajeCategoria(4) * e), K("KG_Vq2_3"));
+    sumar(Redondear((100 - (long double)LeerPorcDTT() - segundo) * e), K("KG_VacIn"));
+    sumar(Redondear(VaquillonasVenta()), K("KG_TerHe"));
+    return kilos;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <cfloat>
+#include <cmath>
+
+// Number rules of the herd model: arithmetic in long double, results in single precision,
+// head counts rounded half to even.
+namespace precision {
+
+// Rounds to single precision. A value beyond the single range stays at the largest finite
+// value and a value that is not a number reads 0: whatever a user types, no result is inf or nan.
+inline float Simple(long double x) {
+    if (std::isnan(x)) return 0.0f;
+    if (x > FLT_MAX) return FLT_MAX;
+    if (x < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(x);
+}
+
+// Nearest whole number, halves to even (the default rounding mode).
+inline long double Redondear(long double x) { return std::nearbyint(x); }
+
+}  // namespace precision
