@@ -14,6 +14,7 @@
 #include "app/CarpetasUsuario.h"
 #include "app/Producto.h"
 #include "data/TDM.h"
+#include "model/Calculos.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/widgets/DbEdit.h"
@@ -49,6 +50,8 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
     DM.FijarEdadServicio = [this](int i) { cmbEdadServicio->setCurrentIndex(i); };
+    DM.ActualizarCalculos2 = [this] { ActualizarCalculos2(); };
+    calc_ = std::make_unique<Calculos>(DM, Totales, [this] { return cmbEdadServicio->currentIndex(); });
 
     FormCreate(dataBase);
 }
@@ -56,6 +59,7 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
 TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
     DM.FijarEdadServicio = nullptr;
+    DM.ActualizarCalculos2 = nullptr;
 }
 
 DbEdit* TfrmMain::dataEdit(DataSet* ds, const char* field, const char* name) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <QMainWindow>
+#include <functional>
 #include <QString>
 #include <memory>
+
+#include "data/TotalesCorrientes.h"
 
 class QAction;
 class QCheckBox;
@@ -18,6 +21,7 @@ class DbGrid;
 class DbLookupCombo;
 class Dialogs;
 class TDM;
+class Calculos;
 
 // The main window: input pages, indicators, grids, results page and menus. Its handlers keep
 // their names; their definitions are split by concern over TfrmMain_*.cpp.
@@ -43,6 +47,13 @@ public:
 
     // The caption: web domain, " - ", title, optional version, " - ", the model shown.
     QString CaptionFor(bool withVersion) const;
+
+    // Running totals of the current model and the herd calculations that read this window.
+    TotalesCorrientes Totales;
+    Calculos& calc() { return *calc_; }
+
+    // Runs an action of the user; a failure's own text is shown and the action ends.
+    void Protegido(const std::function<void()>& accion);
 
     // Running totals and the recalculation of the design page.
     void CalcularSuperficies();
@@ -161,4 +172,5 @@ private:
     bool esGrilla(QWidget* w) const;
 
     bool started_ = false;
+    std::unique_ptr<Calculos> calc_;
 };

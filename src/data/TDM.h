@@ -26,6 +26,11 @@ public:
     // Called by ConectarBase with the current model's DatoEdadServicio (the main window sets its
     // service-age selector from it).
     std::function<void(int)> FijarEdadServicio;
+    // The main window's recalculation of the design page, run after rows are stored.
+    std::function<void()> ActualizarCalculos2;
+
+    // Dataset events (bound at run time by the main window).
+    void tabComprasAfterPost(DataSet& ds);
 
     // (Re)opens the database file and the current model's datasets. Throws DataError.
     void ConectarBase();
