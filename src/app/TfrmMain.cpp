@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "app/CarpetasUsuario.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbLookupCombo.h"
+#include "platform/widgets/PickListCombo.h"
 
 TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* parent)
     : QMainWindow(parent), DM(dm), dialogs(dlg) {
@@ -46,10 +48,14 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     CrearPaginaResultados();
     CrearPaginaAvanzadas();
     FijarOrdenTabulacion();
+    EnlazarControles();
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
-    DM.FijarEdadServicio = [this](int i) { cmbEdadServicio->setCurrentIndex(i); };
+    DM.FijarEdadServicio = [this](int i) {
+        const QSignalBlocker quiet(cmbEdadServicio);
+        cmbEdadServicio->setCurrentIndex(i);
+    };
     DM.ActualizarCalculos2 = [this] { ActualizarCalculos2(); };
     calc_ = std::make_unique<Calculos>(DM, Totales, [this] { return cmbEdadServicio->currentIndex(); });
 
@@ -63,15 +69,21 @@ TfrmMain::~TfrmMain() {
 }
 
 DbEdit* TfrmMain::dataEdit(DataSet* ds, const char* field, const char* name) {
-    auto* e = new DbEdit(ds, QString::fromUtf8(field), dialogs);
+    auto* e = new DbEdit;
+    e->setDataSource(ds, QString::fromUtf8(field));
+    e->setDialogs(&dialogs);
     e->setObjectName(QString::fromUtf8(name));
     e->setErrorCaption(kTituloAplicacion);
     return e;
 }
 
-DbGrid* TfrmMain::dataGrid(DataSet* ds, const char* name) {
-    auto* g = new DbGrid(ds, dialogs);
+DbGrid* TfrmMain::dataGrid(DataSet* ds, const char* name, const QVector<DbGridColumn>& columns) {
+    auto* g = new DbGrid;
     g->setObjectName(QString::fromUtf8(name));
+    g->setDataSet(ds);
+    g->setColumns(columns);
+    g->setDialogs(&dialogs);
+    g->setErrorCaption(kTituloAplicacion);
     return g;
 }
 
@@ -120,7 +132,7 @@ void TfrmMain::showEvent(QShowEvent* e) {
 
 void TfrmMain::FormShow() {
     GenerandoInformeCompleto = false;
-    pgcDatos->setCurrentWidget(tbsOferta);
+    SeleccionarPagina(tbsOferta);
     try {
         DM.ConectarBase();
         AdjuntarManejadores();
@@ -128,7 +140,7 @@ void TfrmMain::FormShow() {
         CalcularSuplementacion();
         ActualizarCalculos2();
         setWindowTitle(CaptionFor(true));
-        pgcDatos->setCurrentWidget(tbsOferta);
+        SeleccionarPagina(tbsOferta);
         cmbModelo->setFocus();
     } catch (const DataError& err) {
         dialogs.message(err.text(), kTituloAplicacion, Dialogs::Icon::Error);
@@ -139,11 +151,7 @@ void TfrmMain::Salir1Click() { qApp->quit(); }
 
 bool TfrmMain::esGrilla(QWidget* w) const {
     // A grid's cell editor counts as its grid.
-    for (; w; w = w->parentWidget()) {
-        if (qobject_cast<DbGrid*>(w)) return true;
-        if (w == this) return false;
-    }
-    return false;
+    return DbGrid::gridOf(w) != nullptr;
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "data/TotalesCorrientes.h"
+#include "platform/widgets/DbGridColumn.h"
 
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -19,6 +19,7 @@ class DataSet;
 class DbEdit;
 class DbGrid;
 class DbLookupCombo;
+class PickListCombo;
 class Dialogs;
 class TDM;
 class Calculos;
@@ -59,8 +60,26 @@ public:
     void CalcularSuperficies();
     void CalcularSuplementacion();
     void ActualizarCalculos2();
-    // Attaches the recalculation handlers of the model's edits (end of the start sequence).
+    // The recalculation handlers of the model's edits: attached at the end of the start
+    // sequence, detached while a new model is built (bulls' life keeps its handler).
     void AdjuntarManejadores();
+    void DesadjuntarManejadores();
+
+    // The current model and the design page's edits.
+    void cmbModeloCloseUp();
+    void ActualizarModelo();
+    void cmbEdadServicioCloseUp();
+    void edtPorcPrenezChange();
+    void edtPorcVtaVaqChange();
+    void edtPorcVtaTerChange();
+    void edtRepConTerExit();
+    void edtTierraExit();
+    void edtPorcPrenezKeyPress(QChar& key);
+    void pgcDatosChange();
+    // Sets the service-age selector from the current Datos row, as the program (no handler runs).
+    void FijarEdadServicioDesdeDatos();
+    // Selects a page from the program: the page-change handler does not run.
+    void SeleccionarPagina(QWidget* page);
 
     // Handlers of the menu "Modelos" and "Sistema".
     void Salir1Click();
@@ -79,7 +98,7 @@ public:
     DbEdit* edtPorcCUT = nullptr;
     DbEdit* edtMortandad = nullptr;
     DbEdit* edtPorcToros = nullptr;
-    QComboBox* cmbEdadServicio = nullptr;
+    PickListCombo* cmbEdadServicio = nullptr;
     DbEdit* edtAReponer = nullptr;
     DbEdit* edtRepConTer = nullptr;
     DbEdit* edtRepVaqInt = nullptr;
@@ -167,10 +186,14 @@ private:
     void CrearPaginaResultados();
     void CrearPaginaAvanzadas();
     void FijarOrdenTabulacion();
+    // The bindings of the window's design (the recalculation handlers come later).
+    void EnlazarControles();
     DbEdit* dataEdit(DataSet* ds, const char* field, const char* name);
-    DbGrid* dataGrid(DataSet* ds, const char* name);
+    DbGrid* dataGrid(DataSet* ds, const char* name, const QVector<DbGridColumn>& columns);
     bool esGrilla(QWidget* w) const;
 
     bool started_ = false;
+    bool paginaPorPrograma_ = false;
+    QMetaObject::Connection edadServicioCambio_;
     std::unique_ptr<Calculos> calc_;
 };

@@ -1,4 +1,147 @@
-// The design page's edits: recalculation handlers, model switch, splits.
-#include "app/TfrmMain.h"
+// The current model and the design page's edits: recalculation handlers, the model switch,
+// the sale and replacement splits, the capital figures and the page change.
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
-void TfrmMain::AdjuntarManejadores() {}
+#include "app/Producto.h"
+#include "app/TfrmMain.h"
+#include "data/TDM.h"
+#include "model/Calculos.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbLookupCombo.h"
+#include "platform/widgets/PickListCombo.h"
+
+void TfrmMain::EnlazarControles() {
+    cmbEdadServicio->onCloseUp = [this] { Protegido([this] { cmbEdadServicioCloseUp(); }); };
+    for (DbEdit* e : {edtTierra, edtMejoras})
+        e->onExit = [this] { Protegido([this] { edtTierraExit(); }); };
+    for (DbEdit* e : {edtRepConTer, edtPorcPrenez, edtPorcDTT, edtPorcCUT, edtMortandad,
+                      edtPorcToros, edtPorcVtaTer, edtPorcVtaVaq, edtTierra, edtMejoras})
+        e->onKeyPress = [this](QChar& ch) { edtPorcPrenezKeyPress(ch); };
+    connect(pgcDatos, &QTabWidget::currentChanged, this, [this] {
+        if (!paginaPorPrograma_) Protegido([this] { pgcDatosChange(); });
+    });
+}
+
+void TfrmMain::AdjuntarManejadores() {
+    auto recalcular = [this] { Protegido([this] { edtPorcPrenezChange(); }); };
+    for (DbEdit* e : {edtPorcPrenez, edtPorcDTT, edtMortandad, edtPorcCUT, edtPorcToros,
+                      edtVidaToros})
+        e->onExit = recalcular;
+    disconnect(edadServicioCambio_);
+    edadServicioCambio_ =
+        connect(cmbEdadServicio, &QComboBox::currentIndexChanged, this, recalcular);
+    edtPorcVtaVaq->onExit = [this] { Protegido([this] { edtPorcVtaVaqChange(); }); };
+    edtRepConTer->onExit = [this] { Protegido([this] { edtRepConTerExit(); }); };
+    edtPorcVtaTer->onExit = [this] { Protegido([this] { edtPorcVtaTerChange(); }); };
+    cmbModelo->onCloseUp = [this] { Protegido([this] { cmbModeloCloseUp(); }); };
+}
+
+void TfrmMain::DesadjuntarManejadores() {
+    for (DbEdit* e : {edtPorcPrenez, edtPorcDTT, edtMortandad, edtPorcCUT, edtPorcToros,
+                      edtPorcVtaVaq, edtRepConTer, edtPorcVtaTer})
+        e->onExit = nullptr;
+    disconnect(edadServicioCambio_);
+    cmbModelo->onCloseUp = nullptr;
+}
+
+void TfrmMain::FijarEdadServicioDesdeDatos() {
+    const QSignalBlocker quiet(cmbEdadServicio);
+    cmbEdadServicio->setCurrentIndex(DM.tabDatos->fieldByName("DatoEdadServicio")->asInteger());
+}
+
+void TfrmMain::SeleccionarPagina(QWidget* page) {
+    paginaPorPrograma_ = true;
+    pgcDatos->setCurrentWidget(page);
+    paginaPorPrograma_ = false;
+}
+
+void TfrmMain::cmbModeloCloseUp() {
+    if (DM.tabEstado->isEditing()) DM.tabEstado->post();
+    FijarEdadServicioDesdeDatos();
+    setWindowTitle(CaptionFor(false));
+    ActualizarModelo();
+}
+
+void TfrmMain::ActualizarModelo() {
+    DM.FiltrarModeloActual();
+    CalcularSuperficies();
+    CalcularSuplementacion();
+    ActualizarCalculos2();
+    FijarEdadServicioDesdeDatos();
+}
+
+void TfrmMain::cmbEdadServicioCloseUp() {
+    DM.tabDatos->edit();
+    DM.tabDatos->fieldByName("DatoEdadServicio")->setAsInteger(cmbEdadServicio->currentIndex());
+    DM.tabDatos->post();
+}
+
+void TfrmMain::edtPorcPrenezChange() { ActualizarCalculos2(); }
+
+void TfrmMain::edtPorcVtaVaqChange() { ActualizarCalculos2(); }
+
+void TfrmMain::edtPorcVtaTerChange() {
+    DM.tabDatos->edit();
+    Field* ter = edtPorcVtaTer->field();
+    Field* vaq = edtPorcVtaVaq->field();
+    vaq->setAsFloat(double(100.0L - ter->asFloat()));
+    DM.tabDatos->post();
+    ActualizarCalculos2();
+}
+
+void TfrmMain::edtRepConTerExit() {
+    DataSet& d = *DM.tabDatos;
+    d.edit();
+    auto leer = [&d](const char* campo) -> long double { return d.fieldByName(campo)->asFloat(); };
+    auto escribir = [&d](const char* campo, long double v) {
+        d.fieldByName(campo)->setAsFloat(double(v));
+    };
+    // The replacement own heifers cover, in % of the cows.
+    escribir("DatoRepVaqInt", leer("DatoRepConTer") * leer("DatoReponer") / 100);
+    // The open replacement is filled first with empty cows kept for a second service.
+    const long double abierta = leer("DatoReponer") - leer("DatoRepVaqInt");
+    const long double vacias = calc().PorcentajeVacias();
+    escribir("DatoVaca2", abierta >= vacias ? vacias : abierta);
+    // What is still open is bought.
+    const long double resto = leer("DatoReponer") - leer("DatoRepVaqInt") - leer("DatoVaca2");
+    const QString compras = QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
+                            QString::number(DM.EstadoDatoID());
+    if (resto >= 0) {
+        escribir("DatoCompraVac", resto);
+        DM.AbrirConsulta(*DM.tabCompras, compras + QStringLiteral(" AND HaciendaCV='C';"));
+    } else {
+        escribir("DatoCompraVac", 0);
+        DM.AbrirConsulta(*DM.tabCompras,
+                         compras + QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria='Toros';"));
+    }
+    d.post();
+    ActualizarCalculos2();
+}
+
+void TfrmMain::edtTierraExit() {
+    if (DM.tabDatos->isEditing()) DM.tabDatos->post();
+}
+
+void TfrmMain::edtPorcPrenezKeyPress(QChar& key) {
+    if (key == QLatin1Char('.') && QLocale().decimalPoint() == QStringLiteral(","))
+        key = QLatin1Char(',');
+}
+
+void TfrmMain::pgcDatosChange() {
+    const QString id = QString::number(DM.EstadoDatoID());
+    const QString forrajes = QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") +
+                             id + QStringLiteral(" AND SuperficieOcupacion<>99");
+    QWidget* page = pgcDatos->currentWidget();
+    if (page == tbsOferta) {
+        DM.AbrirConsulta(*DM.tabSuperficie, forrajes);
+        cmbModelo->setFocus();
+    } else if (page == tbsEconomicos) {
+        DM.AbrirConsulta(*DM.tabSuperficie,
+                         QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") + id +
+                             QStringLiteral(" AND SuperficieCosto=1 AND SuperficieSuperficie<>0"));
+    } else if (page == tbsAvanzadas) {
+        DM.AbrirConsulta(*DM.tabSuperficie, forrajes);
+    }
+}

@@ -18,8 +18,35 @@
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbLookupCombo.h"
+#include "platform/widgets/PickListCombo.h"
 
 using namespace layoutkit;
+
+namespace {
+
+constexpr bool kReadOnly = true;
+
+DbGridColumn col(const char* field, const char* title, bool readOnly = false) {
+    DbGridColumn c;
+    c.fieldName = QString::fromUtf8(field);
+    c.title = QString::fromUtf8(title);
+    c.readOnly = readOnly;
+    return c;
+}
+
+DbGridColumn pick(const char* field, const char* title, const QStringList& items) {
+    DbGridColumn c = col(field, title);
+    c.pickList = items;
+    return c;
+}
+
+DbGridColumn check(const char* field, const char* title) {
+    DbGridColumn c = col(field, title);
+    c.checkBox = true;
+    return c;
+}
+
+}  // namespace
 
 void TfrmMain::CrearPaginaDiseno() {
     tbsOferta = new QWidget;
@@ -39,7 +66,8 @@ void TfrmMain::CrearPaginaDiseno() {
     auto* modelRow = new QHBoxLayout;
     cmbModelo = new DbLookupCombo(left);
     cmbModelo->setObjectName("cmbModelo");
-    cmbModelo->setDataField(DM.tabEstado, QStringLiteral("EstadoDatoID"));
+    cmbModelo->setDataSource(DM.tabEstado, QStringLiteral("EstadoDatoID"));
+    cmbModelo->setDialogs(&dialogs);
     cmbModelo->setListSource(DM.tabDatos, QStringLiteral("DatoID"),
                              QStringLiteral("DatoModeloNombre"));
     modelRow->addWidget(buddyLabel(QStringLiteral("&Nombre del modelo"), cmbModelo));
@@ -55,11 +83,10 @@ void TfrmMain::CrearPaginaDiseno() {
     edtPorcCUT = dataEdit(DM.tabDatos, "DatoPorcCUT", "edtPorcCUT");
     edtMortandad = dataEdit(DM.tabDatos, "DatoMortandad", "edtMortandad");
     edtPorcToros = dataEdit(DM.tabDatos, "DatoPorcToros", "edtPorcToros");
-    cmbEdadServicio = new QComboBox;
+    cmbEdadServicio = new PickListCombo;
     cmbEdadServicio->setObjectName("cmbEdadServicio");
     cmbEdadServicio->addItems({QStringLiteral("15 meses"), QStringLiteral("24-27 meses"),
                                QStringLiteral("32 o más meses")});
-    cmbEdadServicio->setEditable(false);
     addRow(reproForm, QStringLiteral("&Preñez"), edtPorcPrenez);
     addRow(reproForm, QStringLiteral("&Destete"), edtPorcDTT);
     addRow(reproForm, QStringLiteral("Vacas &CUT"), edtPorcCUT);
@@ -116,16 +143,16 @@ void TfrmMain::CrearPaginaDiseno() {
 
     // Right half: forage resources above supplements, with a movable divider.
     auto* right = new QSplitter(Qt::Vertical);
-    dbgSuperficie = dataGrid(DM.tabSuperficie, "dbgSuperficie");
-    dbgSuperficie->addColumn("SuperficieNombre", QStringLiteral("Descripcion")).readOnly = true;
-    dbgSuperficie->addColumn("SuperficieSuperficie", QStringLiteral("Superficie ha"));
-    dbgSuperficie->addColumn("SuperficieRac_Ha_Ano", QStringLiteral("Raciones/ha/año"));
-    dbgSuperficie->addColumn("SuperficieRac_Ha_Dia", QStringLiteral("Raciones/ha/dias"));
+    dbgSuperficie = dataGrid(DM.tabSuperficie, "dbgSuperficie",
+                             {col("SuperficieNombre", "Descripcion", kReadOnly),
+                              col("SuperficieSuperficie", "Superficie ha"),
+                              col("SuperficieRac_Ha_Ano", "Raciones/ha/año"),
+                              col("SuperficieRac_Ha_Dia", "Raciones/ha/dias")});
     right->addWidget(titledBox(QStringLiteral("Recursos forrajeros"), dbgSuperficie));
-    dbgDatosSuplementos = dataGrid(DM.tabSuplementos, "dbgDatosSuplementos");
-    dbgDatosSuplementos->addColumn("SuperficieNombre", QStringLiteral("Descripción"));
-    dbgDatosSuplementos->addColumn("SuperficieSuperficie", QStringLiteral("Consumo ton/año"));
-    dbgDatosSuplementos->addColumn("SuperficieRac_Ha_Ano", QStringLiteral("Raciones/ton"));
+    dbgDatosSuplementos = dataGrid(DM.tabSuplementos, "dbgDatosSuplementos",
+                                   {col("SuperficieNombre", "Descripción"),
+                                    col("SuperficieSuperficie", "Consumo ton/año"),
+                                    col("SuperficieRac_Ha_Ano", "Raciones/ton")});
     right->addWidget(titledBox(QStringLiteral("Suplementos"), dbgDatosSuplementos));
     split->addWidget(right);
     split->setStretchFactor(0, 1);
@@ -173,16 +200,15 @@ void TfrmMain::CrearPaginaCompraVenta() {
     page->setContentsMargins(4, 4, 4, 4);
     page->addWidget(split);
 
-    dbgVentas = dataGrid(DM.tabVentas, "dbgVentas");
-    dbgCompras = dataGrid(DM.tabCompras, "dbgCompras");
-    for (DbGrid* g : {dbgVentas, dbgCompras}) {
-        g->addColumn("HaciendaCategoria", QStringLiteral("Categoría")).readOnly = true;
-        g->addColumn("HaciendaPeso", QStringLiteral("Peso kg/cab"));
-        g->addColumn("HaciendaPrecio", QStringLiteral("Precio bruto"));
-        g->addColumn("HaciendaUnidad", QStringLiteral("Unidad")).pickList =
-            g == dbgVentas ? QStringList{"$/kg", "$/cab"} : QStringList{"$/cab", "$/kg"};
-        g->addColumn("HaciendaGastos", QStringLiteral("Gastos com. %"));
-    }
+    auto hacienda = [](const QStringList& unidades) {
+        return QVector<DbGridColumn>{col("HaciendaCategoria", "Categoría", kReadOnly),
+                                     col("HaciendaPeso", "Peso kg/cab"),
+                                     col("HaciendaPrecio", "Precio bruto"),
+                                     pick("HaciendaUnidad", "Unidad", unidades),
+                                     col("HaciendaGastos", "Gastos com. %")};
+    };
+    dbgVentas = dataGrid(DM.tabVentas, "dbgVentas", hacienda({"$/kg", "$/cab"}));
+    dbgCompras = dataGrid(DM.tabCompras, "dbgCompras", hacienda({"$/cab", "$/kg"}));
     split->addWidget(titledBox(QStringLiteral("&Ventas de hacienda"), dbgVentas));
     split->addWidget(titledBox(QStringLiteral("&Compras de hacienda"), dbgCompras));
 }
@@ -195,19 +221,19 @@ void TfrmMain::CrearPaginaEconomicos() {
     page->setContentsMargins(4, 4, 4, 4);
     auto* grids = new QHBoxLayout;
 
-    dbgCostoRF = dataGrid(DM.tabSuperficie, "dbgCostoRF");
-    dbgCostoRF->addColumn("SuperficieNombre", QStringLiteral("Descripción"));
-    dbgCostoRF->addColumn("SuperficiePrecio", QStringLiteral("Costo"));
-    dbgCostoRF->addColumn("CUnidad", QStringLiteral("Unidad")).readOnly = true;
-    dbgCostos = dataGrid(DM.tabCostos, "dbgCostos");
-    dbgCostos->addColumn("CostoNombre", QStringLiteral("Descripción"));
-    dbgCostos->addColumn("CostoPrecio", QStringLiteral("Costo"));
-    dbgCostos->addColumn("CostoUnidad", QStringLiteral("Unidad")).pickList =
-        QStringList{"$/ha", "$/cab", "$/vie"};
-    dbgEstructura = dataGrid(DM.tabEstructura, "dbgEstructura");
-    dbgEstructura->addColumn("CostoNombre", QStringLiteral("Descripción"));
-    dbgEstructura->addColumn("CostoPrecio", QStringLiteral("Costo $/ha"));
-    for (DbGrid* g : {dbgCostoRF, dbgCostos, dbgEstructura}) g->setEnterActsAsTab(true);
+    dbgCostoRF = dataGrid(DM.tabSuperficie, "dbgCostoRF",
+                          {col("SuperficieNombre", "Descripción"), col("SuperficiePrecio", "Costo"),
+                           col("CUnidad", "Unidad", kReadOnly)});
+    dbgCostos = dataGrid(DM.tabCostos, "dbgCostos",
+                         {col("CostoNombre", "Descripción"), col("CostoPrecio", "Costo"),
+                          pick("CostoUnidad", "Unidad", {"$/ha", "$/cab", "$/vie"})});
+    dbgEstructura = dataGrid(DM.tabEstructura, "dbgEstructura",
+                             {col("CostoNombre", "Descripción"), col("CostoPrecio", "Costo $/ha")});
+    for (DbGrid* g : {dbgCostoRF, dbgCostos, dbgEstructura}) {
+        DbGridOptions o = g->options();
+        o.enterAsTab = true;
+        g->setOptions(o);
+    }
 
     grids->addWidget(titledBox(QStringLiteral("Costo de los &recursos forrajeros"), dbgCostoRF));
     grids->addWidget(titledBox(QStringLiteral("Costos de &insumos y servicios"), dbgCostos));
@@ -268,10 +294,12 @@ void TfrmMain::CrearPaginaResultados() {
 
     GroupBox13 = new QGroupBox(QStringLiteral("Comparación de modelos"));
     auto* l13 = new QVBoxLayout(GroupBox13);
-    dbgModelos = dataGrid(DM.qryModelos, "dbgModelos");
-    dbgModelos->addColumn("DatoModeloNombre", QStringLiteral("Modelo"));
-    dbgModelos->setReadOnly(true);
-    dbgModelos->setMultiSelect(true);
+    dbgModelos = dataGrid(DM.qryModelos, "dbgModelos", {col("DatoModeloNombre", "Modelo")});
+    DbGridOptions listOptions;
+    listOptions.editing = listOptions.inserting = listOptions.deleting = false;
+    listOptions.rowSelect = listOptions.multiSelect = listOptions.alwaysShowSelection = true;
+    dbgModelos->setOptions(listOptions);
+    dbgModelos->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     l13->addWidget(dbgModelos, 1);
     butComparados = new QPushButton(QStringLiteral("Resultados comparados"));
     butComparados->setObjectName("butComparados");
@@ -286,20 +314,20 @@ void TfrmMain::CrearPaginaAvanzadas() {
     auto* page = new QHBoxLayout(tbsAvanzadas);
     page->setContentsMargins(4, 4, 4, 4);
 
-    dbgSuperficieAV = dataGrid(DM.tabSuperficie, "dbgSuperficieAV");
-    dbgSuperficieAV->addColumn("SuperficieNombre", QStringLiteral("Descripción"));
-    dbgSuperficieAV->addColumn("SuperficieOcupacion", QStringLiteral("Ocupación meses/año"));
-    dbgSuperficieAV->addColumn("SuperficieCosto", QStringLiteral("Con costo")).checkBox = true;
-    dbgSuperficieAV->addColumn("SuperficieAmortiza", QStringLiteral("Con amortización")).checkBox = true;
-    dbgSuperficieAV->addColumn("SuperficieDuracion", QStringLiteral("Duración años"));
+    dbgSuperficieAV = dataGrid(DM.tabSuperficie, "dbgSuperficieAV",
+                               {col("SuperficieNombre", "Descripción"),
+                                col("SuperficieOcupacion", "Ocupación meses/año"),
+                                check("SuperficieCosto", "Con costo"),
+                                check("SuperficieAmortiza", "Con amortización"),
+                                col("SuperficieDuracion", "Duración años")});
     page->addWidget(titledBox(QStringLiteral("Recursos forrajeros"), dbgSuperficieAV), 3);
 
     auto* rightBox = new QGroupBox(QStringLiteral("Datos de hacienda"));
     auto* rightCol = new QVBoxLayout(rightBox);
-    dbgHaciendaAv = dataGrid(DM.tabHac_Param, "dbgHaciendaAv");
-    dbgHaciendaAv->addColumn("HacParamNombre", QStringLiteral("Categoría"));
-    dbgHaciendaAv->addColumn("HacParamPeso", QStringLiteral("Peso kg/cab"));
-    dbgHaciendaAv->addColumn("HacParamEV", QString());  // the heading shows the field name
+    // HacParamEV has no title of its own: the heading shows the field name.
+    dbgHaciendaAv = dataGrid(DM.tabHac_Param, "dbgHaciendaAv",
+                             {col("HacParamNombre", "Categoría"), col("HacParamPeso", "Peso kg/cab"),
+                              col("HacParamEV", "")});
     rightCol->addWidget(dbgHaciendaAv, 1);
     auto* life = new QHBoxLayout;
     edtVidaToros = dataEdit(DM.tabDatos, "DatoVidaToros", "edtVidaToros");
