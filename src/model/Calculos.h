@@ -21,9 +21,11 @@ constexpr uint8_t EdadServicio32 = 2;
 // the forage, trade and cost rows from the database through the scratch queries. Results are
 // single precision; arithmetic inside is long double; head counts round half to even.
 //
-// Scratch queries: OfertaForrajeraEV, ReceptividadEVHa, CostosProduccion and GastosEstructura
-// read qryCalculo; ProduccionKg, IngresoVentas, CostoCompras and AmortizacionAnual read
-// qryCalculo2. A caller must not be reading that query when it calls them.
+// Scratch queries: qryCalculo is read by OfertaForrajeraEV, ReceptividadEVHa, CostosProduccion,
+// GastosEstructura and every routine that needs the herd scale (EscalaRodeo and all that follow
+// it); qryCalculo2 by ProduccionKg, IngresoVentas, CostoCompras and AmortizacionAnual. Each is
+// closed again before the routine returns; a caller must not be reading one of them when it
+// calls a routine that uses it.
 class Calculos {
 public:
     // The service-age selector's item index, -1 when nothing is selected.
@@ -85,6 +87,13 @@ public:
     static long double TorosPorVida(long double toros, float vidaToros);
 
 private:
+    // The same routines on a herd scale (and breeding females) already computed in this call:
+    // each public routine reads the forage rows once.
+    float Vientres(float e);
+    float Excedente(float e, float v);
+    float Vaquillonas(float e, float v);
+    float Cabezas(float e, float v);
+
     float LeerCampo(const char* nombre);
     QString IdModelo() const;
     struct FilaHacienda {

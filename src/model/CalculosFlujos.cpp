@@ -58,9 +58,11 @@ long double Calculos::PesoHacienda(const QString& condicion) {
 }
 
 float Calculos::ProduccionKg() {
-    const long double e = EscalaRodeo();
-    const long double v = VientresEnServicio();
-    const long double vaquillonas = VaquillonasVenta();
+    const float escala = EscalaRodeo();
+    const float vientres = Vientres(escala);
+    const long double e = escala;
+    const long double v = vientres;
+    const long double vaquillonas = Vaquillonas(escala, vientres);
     const long double propia = PorcentajeReposicionPropia();
     // Here the herd's bulls are rounded and the yearly quotient is kept with its fraction.
     const float toros = Simple(TorosPorVida(Redondear(LeerPorcToros() * e), LeerVidaToros()));
@@ -91,9 +93,11 @@ float Calculos::ProduccionKg() {
 }
 
 float Calculos::IngresoVentas() {
-    const long double e = EscalaRodeo();
-    const long double v = VientresEnServicio();
-    const long double vaquillonas = VaquillonasVenta();
+    const float escala = EscalaRodeo();
+    const float vientres = Vientres(escala);
+    const long double e = escala;
+    const long double v = vientres;
+    const long double vaquillonas = Vaquillonas(escala, vientres);
     const long double propia = PorcentajeReposicionPropia();
     // Here the yearly bulls are rounded to whole heads.
     const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
@@ -143,8 +147,9 @@ float Calculos::CostoCompras() {
 }
 
 float Calculos::CostosProduccion() {
-    const long double cabezas = CabezasRodeo();
-    const long double vientres = VientresEnServicio();
+    const float escala = EscalaRodeo();
+    const float vientres = Vientres(escala);
+    const long double cabezas = Cabezas(escala, vientres);
     const long double ganadera = totales_.SuperficieGanadera;
     const QString id = IdModelo();
     SqlDataSet& q = *dm_.qryCalculo;

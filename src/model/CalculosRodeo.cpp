@@ -71,16 +71,23 @@ float Calculos::EscalaRodeo() {
     return Simple((long double)OfertaForrajeraEV() / s);
 }
 
-float Calculos::VientresEnServicio() {
-    const long double e = EscalaRodeo();
+float Calculos::VientresEnServicio() { return Vientres(EscalaRodeo()); }
+
+float Calculos::Vientres(float escala) {
+    const long double e = escala;
     return Simple(Redondear(PorcentajeVacasCC() * e) + Redondear(PorcentajeReposicionPropia() * e) +
                   Redondear(PorcentajeSegundoServicio() * e) + Redondear(LeerCompraVaq() * e));
 }
 
-// 0 when no female calf is weaned.
 float Calculos::PorcentajeExcedente() {
-    const long double v = VientresEnServicio();
-    const long double e = EscalaRodeo();
+    const float e = EscalaRodeo();
+    return Excedente(e, Vientres(e));
+}
+
+// 0 when no female calf is weaned.
+float Calculos::Excedente(float escala, float vientres) {
+    const long double e = escala;
+    const long double v = vientres;
     const long double g = Redondear(LeerPorcDTT() * v / 100 / 2);
     const long double h = Redondear(e * PorcentajeReposicionPropia());
     if (g == 0) return 0;
@@ -88,15 +95,25 @@ float Calculos::PorcentajeExcedente() {
 }
 
 float Calculos::VaquillonasVenta() {
-    const long double v = VientresEnServicio();
-    const long double excedente = PorcentajeExcedente();
+    const float e = EscalaRodeo();
+    return Vaquillonas(e, Vientres(e));
+}
+
+float Calculos::Vaquillonas(float e, float vientres) {
+    const long double v = vientres;
+    const long double excedente = Excedente(e, vientres);
     return Simple(
         Redondear(LeerPorcDTT() * v / 100 / 2 * excedente / 100 * LeerPorcVtaVaq() / 100));
 }
 
 float Calculos::CabezasRodeo() {
-    const long double e = EscalaRodeo();
-    const long double v = VientresEnServicio();
+    const float e = EscalaRodeo();
+    return Cabezas(e, Vientres(e));
+}
+
+float Calculos::Cabezas(float escala, float vientres) {
+    const long double e = escala;
+    const long double v = vientres;
     long double cabezas = Redondear(PorcentajeCategoria(0) * e);  // bulls
     cabezas += Redondear(PorcentajeCategoria(1) * e);             // cows with calf
     cabezas += Redondear(PorcentajeCategoria(2) * e);             // replacement heifers
@@ -109,12 +126,13 @@ float Calculos::CabezasRodeo() {
     cabezas += Redondear(PorcentajeVacasCC() * e * LeerPorcCUT() / 100);  // CUT cows
     // Fattened heifers: the weaned female calves are whole, the product is not.
     const long double destetadas = Redondear(LeerPorcDTT() * v / 100 / 2);
-    cabezas += destetadas * PorcentajeExcedente() / 100 * LeerPorcVtaVaq() / 100;
+    cabezas += destetadas * Excedente(escala, vientres) / 100 * LeerPorcVtaVaq() / 100;
     return Simple(cabezas);
 }
 
 float Calculos::KilosRodeo() {
-    const long double e = EscalaRodeo();
+    const float escala = EscalaRodeo();
+    const long double e = escala;
     const uint8_t edad = CategoriaEdadServicio();
     auto K = [this](const char* clave) -> long double {
         return dm_.ParametroHacienda(QLatin1String(clave));
@@ -141,6 +159,6 @@ float Calculos::KilosRodeo() {
     if (edad >= 2) sumar(Redondear(PorcentajeCategoria(3) * e), K("KG_Vq1_2"));
     if (edad >= 3) sumar(Redondear(PorcentajeCategoria(4) * e), K("KG_Vq2_3"));
     sumar(Redondear((100 - (long double)LeerPorcDTT() - segundo) * e), K("KG_VacIn"));
-    sumar(Redondear(VaquillonasVenta()), K("KG_TerHe"));
+    sumar(Redondear(Vaquillonas(escala, Vientres(escala))), K("KG_TerHe"));
     return kilos;
 }

@@ -21,6 +21,8 @@ TEST(Bordes, UnsavedPregnancyRateCounts) {
     EXPECT_EQ(m.calc.PorcentajeVacias(), 10);
     EXPECT_EQ(m.calc.PorcentajeVacasCUT(), 4.5f);
     EXPECT_EQ(m.calc.PorcentajeCategoria(7), 4.5f);
+    m.calc.KilosRodeo();
+    EXPECT_TRUE(m.dm().tabDatos->isEditing());  // reading stores nothing
     // Still 85 in the file.
     m.dm().AbrirConsulta(*m.dm().qryCalculo2, "SELECT DatoPorcPrenez FROM Datos");
     EXPECT_EQ(m.dm().qryCalculo2->fieldByName("DatoPorcPrenez")->asFloat(), 85);

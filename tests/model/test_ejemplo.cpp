@@ -42,6 +42,12 @@ TEST(Ejemplo, HerdOfTheDefaultModel) {
     }
     // The weighted load S of the eight categories.
     EXPECT_NEAR(m.calc.OfertaForrajeraEV() / m.calc.EscalaRodeo(), 126.4, 0.001);
+    // Every routine leaves the scratch queries closed.
+    m.calc.ProduccionKg();
+    m.calc.CostosProduccion();
+    m.calc.AmortizacionAnual();
+    EXPECT_FALSE(m.dm().qryCalculo->active());
+    EXPECT_FALSE(m.dm().qryCalculo2->active());
 }
 
 TEST(Ejemplo, SharesOfTheEightCategories) {
