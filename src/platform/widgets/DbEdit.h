@@ -1,0 +1,64 @@
+#pragma once
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPointer>
+#include <functional>
+
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/ErrorReporter.h"
+class Field;
+
+// A line edit bound to one field of a dataset's current row. Idle it shows the field's display
+// text; while it has the focus, its edit text. Typing puts the dataset into edit state; leaving
+// the edit writes the text through Field::setText (so the field's set-text handler runs) and
+// then calls onExit. A text the field refuses is shown as an error, the focus stays in the
+// edit and onExit does not run.
+class DbEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DbEdit(QWidget* parent = nullptr);
+    ~DbEdit() override;
+
+    void setDataSource(DataSet* dataSet, const QString& fieldName);
+    DataSet* dataSet() const { return dataSet_; }
+    const QString& fieldName() const { return fieldName_; }
+    Field* field() const;  // nullptr while the dataset is closed or has no such field
+
+    void setDialogs(Dialogs* dialogs) { errors_.setDialogs(dialogs); }
+    void setErrorCaption(const QString& caption) { errors_.setCaption(caption); }
+
+    // Writes a typed text into the field (no-op when nothing was typed). False when the field
+    // refused it: the error has been shown and the text stays for the user to fix.
+    bool commit();
+    // Shows the field's value again, dropping typed text.
+    void reload();
+    // The user typed since the value was last shown or written.
+    bool isModified() const { return modified_; }
+
+    // Runs after the edit has been left and its text written. Attach and detach at run time.
+    std::function<void()> onExit;
+    // Sees every typed character first; may replace it, or swallow it with QChar().
+    std::function<void(QChar& ch)> onKeyPress;
+    // Called instead of the system beep for a refused character, when set.
+    std::function<void()> onBeep;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void showValue();
+    void userEdited();
+    void follow();
+    void beep();
+
+    QPointer<DataSet> dataSet_;
+    QString fieldName_;
+    QList<QMetaObject::Connection> links_;
+    ErrorReporter errors_{this};
+    bool editing_ = false;   // showing the edit text (between entering and leaving)
+    bool modified_ = false;  // the user typed since the value was shown
+    bool showing_ = false;   // the text is being set by the edit itself
+};

@@ -1,0 +1,158 @@
+#include "platform/widgets/DbLookupCombo.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "platform/dataset/DataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/widgets/FieldAccess.h"
+
+using dbwidgets::sameKey;
+
+DbLookupCombo::DbLookupCombo(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    // Mouse and keys both come through here; programmatic changes of the index do not.
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { choose(i); });
+}
+
+DbLookupCombo::~DbLookupCombo() = default;
+
+void DbLookupCombo::setDataSource(DataSet* dataSet, const QString& dataField) {
+    for (const auto& c : dataLinks_) disconnect(c);
+    dataLinks_.clear();
+    data_ = dataSet;
+    dataFieldName_ = dataField;
+    if (data_) {
+        auto changed = [this] { dataChanged(); };
+        dataLinks_ << connect(data_, &DataSet::dataReset, this, changed);
+        dataLinks_ << connect(data_, &DataSet::cursorMoved, this, changed);
+        dataLinks_ << connect(data_, &DataSet::rowChanged, this, changed);
+        dataLinks_ << connect(data_, &DataSet::stateChanged, this, changed);
+    }
+    shownKey_ = QVariant();
+    dataChanged();
+}
+
+void DbLookupCombo::setListSource(DataSet* listSet, const QString& keyField,
+                                  const QString& listField) {
+    for (const auto& c : listLinks_) disconnect(c);
+    listLinks_.clear();
+    list_ = listSet;
+    keyFieldName_ = keyField;
+    listFieldName_ = listField;
+    if (list_) {
+        listLinks_ << connect(list_, &DataSet::dataReset, this, [this] { refreshList(); });
+        listLinks_ << connect(list_, &DataSet::rowChanged, this, [this](int) {
+            rebuild();
+            showKey();
+        });
+        listLinks_ << connect(list_, &DataSet::cursorMoved, this, [this](int) {
+            if (list_ && count() != (list_->active() ? list_->recordCount() : 0)) {
+                rebuild();
+                showKey();
+            }
+        });
+        listLinks_ << connect(list_, &DataSet::stateChanged, this, [this](DataSetState s) {
+            if (s == DataSetState::Inactive || count() != list_->recordCount()) {
+                rebuild();
+                showKey();
+            }
+        });
+    }
+    refreshList();
+}
+
+Field* DbLookupCombo::dataField() const {
+    return data_ && data_->active() ? data_->findField(dataFieldName_) : nullptr;
+}
+Field* DbLookupCombo::keyField() const {
+    return list_ && list_->active() ? list_->findField(keyFieldName_) : nullptr;
+}
+Field* DbLookupCombo::listField() const {
+    return list_ && list_->active() ? list_->findField(listFieldName_) : nullptr;
+}
+
+QVariant DbLookupCombo::keyValue() const {
+    Field* f = dataField();
+    if (!f || data_->isEmpty()) return {};
+    return f->value();
+}
+
+void DbLookupCombo::rebuild() {
+    const QSignalBlocker block(this);
+    clear();
+    Field* key = keyField();
+    Field* name = listField();
+    if (!key || !name) return;
+    const int n = list_->recordCount();
+    for (int row = 0; row < n; ++row)
+        addItem(dbwidgets::fieldValueAt(*name, row).toString(), dbwidgets::fieldValueAt(*key, row));
+}
+
+void DbLookupCombo::showKey() {
+    const QVariant key = keyValue();
+    int index = -1;
+    for (int i = 0; i < count() && !key.isNull(); ++i)
+        if (sameKey(itemData(i), key)) {
+            index = i;
+            break;
+        }
+    const QSignalBlocker block(this);
+    setCurrentIndex(index);
+}
+
+// Puts the list dataset on the key's row; a list already there is left alone, so that a row
+// being edited in it is not stored by a needless move.
+void DbLookupCombo::moveListToKey() {
+    Field* key = keyField();
+    const QVariant k = keyValue();
+    if (!key || k.isNull() || list_->isEmpty()) return;
+    if (sameKey(key->value(), k)) return;
+    errors_.run([&] { list_->locate(keyFieldName_, k); });
+}
+
+void DbLookupCombo::refreshList() {
+    rebuild();
+    showKey();
+    moveListToKey();
+}
+
+void DbLookupCombo::dataChanged() {
+    const QVariant key = keyValue();
+    if (sameKey(key, shownKey_) && currentIndex() >= 0) return;
+    shownKey_ = key;
+    showKey();
+    moveListToKey();
+}
+
+void DbLookupCombo::choose(int index) {
+    if (index < 0 || index >= count()) return;
+    setKeyValue(itemData(index));
+}
+
+bool DbLookupCombo::setKeyValue(const QVariant& key) {
+    Field* f = dataField();
+    if (!f) return false;
+    bool ok = true;
+    if (!sameKey(f->value(), key)) {
+        ok = errors_.run([&] {
+            if (!data_->isEditing()) data_->edit();
+            f->setValue(key);
+        });
+    }
+    // The data set's signals have already done this unless its controls are disabled.
+    shownKey_ = keyValue();
+    showKey();
+    moveListToKey();
+    return ok;
+}
+
+void DbLookupCombo::hidePopup() {
+    QComboBox::hidePopup();
+    // The combo box reports the chosen item only after hiding its list: run the handler once
+    // the choice has been written.
+    QPointer<DbLookupCombo> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->onCloseUp) self->errors_.run([&] { self->onCloseUp(); });
+    });
+}

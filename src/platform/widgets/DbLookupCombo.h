@@ -1,0 +1,64 @@
+#pragma once
+#include <QComboBox>
+#include <QMetaObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/ErrorReporter.h"
+class Field;
+
+// A pick-only look-up list bound to a key field (the data field). Its items are the rows of a
+// list dataset, in the dataset's order, showing the list field; it shows the row whose key
+// field equals the data field. Choosing an item writes that key into the data field (the data
+// row is left in edit state, not stored) and moves the list dataset to the chosen row.
+// Whenever the data field's key changes or the list dataset is opened or refreshed, the list
+// dataset is moved to the row of the key, so that it always stands on the row shown.
+class DbLookupCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DbLookupCombo(QWidget* parent = nullptr);
+    ~DbLookupCombo() override;
+
+    void setDataSource(DataSet* dataSet, const QString& dataField);
+    void setListSource(DataSet* listSet, const QString& keyField, const QString& listField);
+    DataSet* dataSet() const { return data_; }
+    DataSet* listSet() const { return list_; }
+
+    void setDialogs(Dialogs* dialogs) { errors_.setDialogs(dialogs); }
+    void setErrorCaption(const QString& caption) { errors_.setCaption(caption); }
+
+    // The data field's key (null when there is none).
+    QVariant keyValue() const;
+    // Chooses the item of that key as the user would: writes the key, moves the list dataset.
+    // False when the write failed (the error has been shown).
+    bool setKeyValue(const QVariant& key);
+    // The list text shown (the current row's name).
+    QString text() const { return currentText(); }
+    // Re-reads the items from the list dataset and moves it to the key's row.
+    void refreshList();
+
+    // Runs when the drop-down list closes, chosen or not, after the choice has been written.
+    // Attach and detach at run time.
+    std::function<void()> onCloseUp;
+
+    void hidePopup() override;
+
+private:
+    Field* dataField() const;
+    Field* keyField() const;
+    Field* listField() const;
+    void rebuild();
+    void showKey();
+    void moveListToKey();
+    void choose(int index);
+    void dataChanged();
+
+    QPointer<DataSet> data_;
+    QPointer<DataSet> list_;
+    QString dataFieldName_, keyFieldName_, listFieldName_;
+    QList<QMetaObject::Connection> dataLinks_, listLinks_;
+    QVariant shownKey_;
+    ErrorReporter errors_{this};
+};
