@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/CarpetasUsuario.h"
 #include "app/Producto.h"

@@ -1,6 +1,6 @@
 // Running totals and the recalculation of the design page's indicators.
 #include <QApplication>
-#include <QComboBox>
+#include "platform/widgets/PickListCombo.h"
 #include <QLabel>
 
 #include "app/Producto.h"
