@@ -146,6 +146,7 @@ void TfrmMain::FormShow() {
     } catch (const DataError& err) {
         dialogs.message(err.text(), kTituloAplicacion, Dialogs::Icon::Error);
     }
+    startDone_ = true;
 }
 
 void TfrmMain::Salir1Click() { qApp->quit(); }

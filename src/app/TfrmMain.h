@@ -44,7 +44,7 @@ public:
     // Start.
     void FormCreate(const QString& dataBase);
     void FormShow();  // the start sequence; run once, on the first showing
-    bool startSequenceRan() const { return started_; }
+    bool startSequenceRan() const { return startDone_; }
 
     // The caption: web domain, " - ", title, optional version, " - ", the model shown.
     QString CaptionFor(bool withVersion) const;
@@ -193,6 +193,7 @@ private:
     bool esGrilla(QWidget* w) const;
 
     bool started_ = false;
+    bool startDone_ = false;
     bool paginaPorPrograma_ = false;
     QMetaObject::Connection edadServicioCambio_;
     std::unique_ptr<Calculos> calc_;
