@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/AboutBox.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 
 namespace {
 

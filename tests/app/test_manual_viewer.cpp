@@ -13,7 +13,7 @@
 
 #include "app/manual/TFManual.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 
 namespace {
 
