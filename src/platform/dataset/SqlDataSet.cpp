@@ -112,6 +112,19 @@ void SqlDataSet::readTableInfo() {
     keyField_.clear();
     const QString table = tableName();
     if (table.isEmpty()) return;
+    // A table's columns do not change while the program runs: read them once per file.
+    struct TableInfo {
+        QHash<QString, Column> columns;
+        QString key;
+    };
+    static QHash<QString, TableInfo> cache;
+    const QString cacheKey = connection_ + QLatin1Char('\n') + database().databaseName() +
+                             QLatin1Char('\n') + table.toLower();
+    if (auto hit = cache.constFind(cacheKey); hit != cache.constEnd()) {
+        tableColumns_ = hit->columns;
+        keyField_ = hit->key;
+        return;
+    }
     QSqlQuery q =
         runStatement(database(), QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)), {});
     QStringList keys;
@@ -127,6 +140,7 @@ void SqlDataSet::readTableInfo() {
     // A table with a composite key is written like one without a key: by all its columns.
     if (keys.size() > 1)
         for (auto& c : tableColumns_) c.primaryKey = false;
+    if (!tableColumns_.isEmpty()) cache.insert(cacheKey, {tableColumns_, keyField_});
 }
 
 void SqlDataSet::describeFields() {
