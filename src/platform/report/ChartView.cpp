@@ -1,0 +1,44 @@
+#include "platform/report/ChartView.h"
+
+#include "platform/format/NumberFormat.h"
+#include "platform/report/ReportError.h"
+
+namespace {
+QStringList splitItems(const QString& list) {
+    if (list.isEmpty()) return {};
+    QStringList items = list.split(QLatin1Char(';'));
+    if (items.last().isEmpty()) items.removeLast();  // "a;b;" holds two items
+    return items;
+}
+}  // namespace
+
+void ChartSeries::setData(const QString& labelList, const QString& valueList,
+                          const QLocale& locale) {
+    const QStringList valueTexts = splitItems(valueList);
+    QVector<double> parsed;
+    parsed.reserve(valueTexts.size());
+    for (const QString& t : valueTexts) {
+        double v = 0;
+        if (!numfmt::parseFloat(t.trimmed(), &v, locale))
+            throw ReportError(
+                QStringLiteral("\"%1\" no es un valor válido para un gráfico.").arg(t));
+        parsed.append(v);
+    }
+    labels = splitItems(labelList);
+    values = parsed;
+}
+
+void ChartSeries::setData(const QStringList& labelList, const QVector<double>& valueList) {
+    labels = labelList;
+    values = valueList;
+}
+
+void ChartSeries::clearData() {
+    labels.clear();
+    values.clear();
+}
+
+ChartSeries& ChartView::seriesAt(int i) {
+    while (series.size() <= i) series.append(ChartSeries{});
+    return series[i];
+}

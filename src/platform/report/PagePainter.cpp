@@ -1,0 +1,78 @@
+#include "platform/report/PagePainter.h"
+
+#include <QPainter>
+
+#include "platform/report/ChartPainter.h"
+#include "platform/report/ReportFont.h"
+
+namespace {
+
+constexpr double kTextGapX = 0.5;   // mm between a memo's side and its text
+constexpr double kTextGapY = 0.25;  // mm above the first line
+
+int alignmentFlags(const TextItem& t) {
+    int flags = 0;
+    switch (t.align) {
+        case HAlign::Left:
+            flags |= Qt::AlignLeft;
+            break;
+        case HAlign::Center:
+            flags |= Qt::AlignHCenter;
+            break;
+        case HAlign::Right:
+            flags |= Qt::AlignRight;
+            break;
+    }
+    switch (t.valign) {
+        case VAlign::Top:
+            flags |= Qt::AlignTop;
+            break;
+        case VAlign::Center:
+            flags |= Qt::AlignVCenter;
+            break;
+        case VAlign::Bottom:
+            flags |= Qt::AlignBottom;
+            break;
+    }
+    if (t.wordWrap) flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+}  // namespace
+
+namespace PagePainter {
+
+void paint(QPainter& painter, const PreparedPage& page, QPointF origin, double unitsPerMm,
+           int highlightText) {
+    auto toDevice = [&](const QRectF& mm) {
+        return QRectF(origin + mm.topLeft() * unitsPerMm, mm.size() * unitsPerMm);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    for (const ChartItem& c : page.charts)
+        ChartPainter::paint(painter, c.chart, toDevice(c.rect), unitsPerMm, c.locale);
+
+    for (const LineItem& l : page.lines) {
+        QPen pen(l.color, l.weight * 25.4 / 72.0 * unitsPerMm, Qt::SolidLine, Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(
+            QLineF(origin + l.line.p1() * unitsPerMm, origin + l.line.p2() * unitsPerMm));
+    }
+
+    for (int i = 0; i < page.texts.size(); ++i) {
+        const TextItem& t = page.texts[i];
+        QRectF box = toDevice(t.rect);
+        if (i == highlightText) painter.fillRect(box, QColor(255, 226, 120));
+        if (t.text.isEmpty()) continue;
+        QRectF inner = box.adjusted(kTextGapX * unitsPerMm, kTextGapY * unitsPerMm,
+                                    -kTextGapX * unitsPerMm, 0);
+        painter.setFont(reportFont(t.font, unitsPerMm, painter.device()));
+        painter.setPen(t.color);
+        painter.drawText(inner, alignmentFlags(t), t.text);
+    }
+    painter.restore();
+}
+
+}  // namespace PagePainter

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "ReportTestSupport.h"
+#include "platform/report/ChartPainter.h"
+#include "platform/report/ReportError.h"
+
+namespace {
+
+const QLocale kEs(QLocale::Spanish, QLocale::Argentina);
+
+TEST(ChartSeriesTest, FixedDataFromTwoListsJoinedBySemicolons) {
+    struct Case {
+        const char* labels;
+        const char* values;
+        QStringList wantLabels;
+        QVector<double> wantValues;
+    };
+    const Case cases[] = {
+        {"Toros;Vacas", "3;12,5", {"Toros", "Vacas"}, {3, 12.5}},
+        {"Toros;Vacas;", "3;-1250;", {"Toros", "Vacas"}, {3, -1250}},  // a trailing ";" adds none
+        {"", "", {}, {}},
+        {"Uno", "1;2", {"Uno"}, {1, 2}},  // as many points as values; the second unlabelled
+    };
+    for (const Case& c : cases) {
+        ChartSeries s;
+        s.setData(c.labels, c.values, kEs);
+        EXPECT_EQ(s.labels, c.wantLabels) << c.labels;
+        EXPECT_EQ(s.values, c.wantValues) << c.values;
+    }
+    ChartSeries s;
+    s.setData("Uno", "1;2", kEs);
+    EXPECT_EQ(s.pointCount(), 2);
+    EXPECT_EQ(s.label(1), "");
+    EXPECT_THROW(s.setData("a", "1.5x", kEs), ReportError);
+    EXPECT_EQ(s.values, (QVector<double>{1, 2}));  // unchanged by the failure
+}
+
+TEST(ChartSeriesTest, MarkTexts) {
+    ChartSeries s;
+    s.setData(QStringList{"Campo natural", "Avena"}, QVector<double>{1250, 3750});
+    s.valueFormat = "#,##0 ha";
+    s.percentFormat = "##0.0%";
+    struct Case {
+        ChartMarks marks;
+        QString want;
+    };
+    const Case cases[] = {
+        {ChartMarks::None, ""},
+        {ChartMarks::Label, "Avena"},
+        {ChartMarks::Value, "3.750 ha"},
+        {ChartMarks::Percent, "75,0%"},
+        {ChartMarks::LabelValue, "Avena 3.750 ha"},
+        {ChartMarks::LabelPercent, "Avena 75,0%"},
+    };
+    for (const Case& c : cases) {
+        s.marks = c.marks;
+        EXPECT_EQ(ChartPainter::markText(s, 1, kEs), c.want);
+    }
+    s.marks = ChartMarks::LabelValue;
+    EXPECT_EQ(ChartPainter::markText(s, 0, kEs, '\n'), "Campo natural\n1.250 ha");
+    EXPECT_EQ(ChartPainter::markText(s, 5, kEs), "");
+}
+
+// Draws a chart on white at 4 pixels per mm.
+QImage render(const ChartView& c) {
+    QImage img(int(c.rect.width() * 4), int(c.rect.height() * 4), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    ChartPainter::paint(p, c, QRectF(0, 0, img.width(), img.height()), 4, kEs);
+    return img;
+}
+
+int countColor(const QImage& img, const QColor& c, QRect area = QRect()) {
+    if (area.isNull()) area = img.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) == c.rgb()) ++n;
+    return n;
+}
+
+ChartView chart(ChartKind kind, QVector<double> values) {
+    ChartView c;
+    c.kind = kind;
+    c.rect = QRectF(0, 0, 160, 100);
+    c.title = "Título";
+    QStringList labels;
+    for (int i = 0; i < values.size(); ++i) labels << QStringLiteral("P%1").arg(i);
+    c.seriesAt(0).setData(labels, values);
+    return c;
+}
+
+TEST(ChartPainterTest, EveryPointGetsItsOwnColour) {
+    for (ChartKind kind : {ChartKind::Pie, ChartKind::VerticalBars, ChartKind::HorizontalBars})
+        for (bool d3 : {false, true}) {
+            ChartView c = chart(kind, {30, 20, 50});
+            c.view3D = d3;
+            c.elevation = kind == ChartKind::Pie ? 315 : 345;
+            QImage img = render(c);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_GT(countColor(img, ChartPainter::paletteColor(i)), 50)
+                    << "kind " << int(kind) << " 3D " << d3 << " point " << i;
+        }
+}
+
+TEST(ChartPainterTest, PieSlicesFollowTheirShareAndTheThreeDViewShowsAWall) {
+    ChartView c = chart(ChartKind::Pie, {75, 25});
+    c.seriesAt(0).marks = ChartMarks::None;
+    QImage flat = render(c);
+    double a = countColor(flat, ChartPainter::paletteColor(0));
+    double b = countColor(flat, ChartPainter::paletteColor(1));
+    EXPECT_NEAR(a / (a + b), 0.75, 0.02);
+
+    c.view3D = true;
+    c.elevation = 315;
+    QImage tilted = render(c);
+    EXPECT_GT(countColor(tilted, ChartPainter::paletteColor(0).darker(130)), 100);
+    EXPECT_EQ(countColor(flat, ChartPainter::paletteColor(0).darker(130)), 0);
+}
+
+TEST(ChartPainterTest, NegativeBarsHangBelowTheZeroLine) {
+    ChartView c = chart(ChartKind::VerticalBars, {100, -50});
+    c.seriesAt(0).marks = ChartMarks::None;
+    QImage img = render(c);
+    // Rows holding the first (positive) bar lie above those of the second (negative) one.
+    auto rows = [&](const QColor& col) {
+        int top = img.height(), bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == col.rgb()) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return std::pair(top, bottom);
+    };
+    auto [posTop, posBottom] = rows(ChartPainter::paletteColor(0));
+    auto [negTop, negBottom] = rows(ChartPainter::paletteColor(1));
+    ASSERT_GE(posBottom, 0);
+    ASSERT_GE(negBottom, 0);
+    EXPECT_LE(posBottom, negTop + 2);
+    EXPECT_NEAR(double(posBottom - posTop) / (negBottom - negTop), 2.0, 0.15);
+}
+
+TEST(ChartPainterTest, EmptyAndZeroSeriesDrawWithoutBars) {
+    for (ChartKind kind : {ChartKind::Pie, ChartKind::VerticalBars, ChartKind::HorizontalBars}) {
+        for (QVector<double> values : {QVector<double>{}, QVector<double>{0, 0}}) {
+            QImage img = render(chart(kind, values));
+            EXPECT_EQ(countColor(img, ChartPainter::paletteColor(0)), 0);
+        }
+        ChartView none = chart(kind, {});
+        none.series.clear();
+        render(none);
+    }
+}
+
+TEST(ChartPainterTest, TwoSeriesOfHorizontalBarsBothShow) {
+    ChartView c = chart(ChartKind::HorizontalBars, {10, 20});
+    ChartSeries& second = c.seriesAt(1);
+    second.setData(QStringList{"P0", "P1"}, QVector<double>{5, 8});
+    second.colorEachPoint = false;
+    second.color = QColor(0, 0, 150);
+    c.seriesAt(0).colorEachPoint = false;
+    c.seriesAt(0).color = QColor(0, 200, 0);
+    QImage img = render(c);
+    EXPECT_GT(countColor(img, QColor(0, 200, 0)), 100);
+    EXPECT_GT(countColor(img, QColor(0, 0, 150)), 100);
+}
+
+}  // namespace
