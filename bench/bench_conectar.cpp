@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <clocale>
 
