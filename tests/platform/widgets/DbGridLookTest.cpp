@@ -1,0 +1,72 @@
+// What the grid shows: headings, sizes, texts and cell colours.
+#include <QImage>
+
+#include "GridFixture.h"
+#include "platform/widgets/DataSetModel.h"
+
+namespace {
+
+using DbGridLookTest = GridFixture;
+
+TEST_F(DbGridLookTest, HeadingsAndSizes) {
+    const QStringList headings = {"Nombre", "Precio", "Qty", "Unidad", "Activo"};
+    for (int c = 0; c < headings.size(); ++c)
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  headings[c]);
+    EXPECT_EQ(grid->horizontalHeader()->height(), 24);
+    EXPECT_EQ(grid->rowHeight(0), 17);
+    EXPECT_EQ(grid->verticalHeader()->width(), 12);
+}
+
+TEST_F(DbGridLookTest, CellTextsOfEveryRowAreTheFieldsDisplayTexts) {
+    field("Price")->displayFormat = QStringLiteral("#,##0.00");
+    for (int row = 0; row < 3; ++row) {
+        items->moveTo(row);
+        QStringList onRow;
+        for (int c = NameCol; c <= UnitCol; ++c)
+            onRow << grid->dataModel()->fieldAt(c)->displayText();
+        items->moveTo((row + 1) % 3);
+        QStringList offRow;
+        for (int c = NameCol; c <= UnitCol; ++c) offRow << grid->cellText(row, c);
+        EXPECT_EQ(offRow, onRow);
+    }
+    EXPECT_EQ(grid->cellText(0, PriceCol), "1.234,50");
+    // The row being edited shows its buffer.
+    items->moveTo(1);
+    items->edit();
+    field("Price")->setAsFloat(9);
+    EXPECT_EQ(grid->cellText(1, PriceCol), "9,00");
+    EXPECT_EQ(grid->valueAt(1, QStringLiteral("Price")).toDouble(), 9.0);
+    EXPECT_EQ(grid->valueAt(2, QStringLiteral("Qty")).toInt(), 30);
+}
+
+TEST_F(DbGridLookTest, RowColoursAndTheCellColourHandler) {
+    // The program's rule: silver prices on rows whose quantity is 20, unless highlighted.
+    QList<int> highlightedRows;
+    grid->onGetCellParams = [&](DbGrid& g, Field& f, int row, QFont&, QColor& bg, bool hl) {
+        if (hl) highlightedRows << row;
+        if (f.fieldName() == "Price" && !hl && g.valueAt(row, "Qty").toInt() == 20)
+            bg = QColor(192, 192, 192);
+    };
+    grid->setSelectedColumn(PriceCol);
+    items->moveTo(1);
+    const QImage img = grid->viewport()->grab().toImage();
+    auto colourAt = [&](int row, int col) {
+        const QRect r = grid->visualRect(grid->model()->index(row, col));
+        return QColor(img.pixel(r.left() + 2, r.top() + 2));
+    };
+    EXPECT_EQ(colourAt(0, QtyCol), QColor(240, 251, 255));  // first row, odd
+    EXPECT_EQ(colourAt(1, QtyCol), grid->palette().color(QPalette::Base));
+    EXPECT_EQ(colourAt(2, QtyCol), QColor(240, 251, 255));
+    EXPECT_EQ(colourAt(1, PriceCol), grid->palette().color(QPalette::Highlight));  // current
+
+    items->moveTo(2);
+    const QImage img2 = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(1, PriceCol));
+    EXPECT_EQ(QColor(img2.pixel(r.left() + 2, r.top() + 2)), QColor(192, 192, 192));
+    EXPECT_TRUE(highlightedRows.contains(1));
+    EXPECT_TRUE(highlightedRows.contains(2));
+    EXPECT_FALSE(highlightedRows.contains(0));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The current row, appending, deleting, moving between cells and ticking rows.
+#include "GridFixture.h"
+
+namespace {
+
+using DbGridRowsTest = GridFixture;
+
+TEST_F(DbGridRowsTest, TheCurrentRowIsTheDataSetCursorBothWays) {
+    clickCell(2, QtyCol);
+    EXPECT_EQ(items->recNo(), 2);
+    EXPECT_EQ(grid->selectedColumn(), int(QtyCol));
+    EXPECT_EQ(grid->selectedField(), field("Qty"));
+    EXPECT_EQ(grid->selectedColumnName(), "Qty");
+    items->moveTo(1);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->currentIndex().column(), int(QtyCol));
+
+    // A row edited and left for another is stored.
+    type(QStringLiteral("21"));
+    clickCell(0, NameCol);
+    EXPECT_EQ(items->recNo(), 0);
+    EXPECT_EQ(items->state(), DataSetState::Browse);
+    EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name='b'").toInt(), 21);
+
+    // A move the dataset refuses (the database rejects the row) keeps the grid on the row.
+    exec(
+        "CREATE TRIGGER NoBig BEFORE UPDATE ON Items WHEN NEW.Qty > 100 "
+        "BEGIN SELECT RAISE(ABORT, 'demasiado'); END");
+    typeInCell(QtyCol, QStringLiteral("500"));
+    clickCell(2, QtyCol);
+    EXPECT_TRUE(dialogs.lastText().contains("demasiado"));
+    EXPECT_EQ(items->recNo(), 0);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(items->state(), DataSetState::Edit);
+}
+
+TEST_F(DbGridRowsTest, NewRowsAreAppendedAndAnUntouchedOneGoesAway) {
+    key(Qt::Key_Insert);
+    EXPECT_EQ(items->state(), DataSetState::Insert);
+    EXPECT_EQ(items->recordCount(), 4);
+    EXPECT_EQ(grid->currentIndex().row(), 3);
+    EXPECT_EQ(grid->model()->rowCount(), 4);
+    key(Qt::Key_Up);  // nothing typed: the row is dropped
+    EXPECT_EQ(items->recordCount(), 3);
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+
+    key(Qt::Key_Down);  // past the last row
+    EXPECT_EQ(items->state(), DataSetState::Insert);
+    EXPECT_EQ(grid->currentIndex().row(), 3);
+    key(Qt::Key_Down);  // not a second one under an untouched row
+    EXPECT_EQ(items->recordCount(), 4);
+
+    // Leaving the grid drops it too; a row with something typed stays pending.
+    other->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(items->recordCount(), 3);
+    EXPECT_EQ(items->state(), DataSetState::Browse);
+    grid->setFocus(Qt::MouseFocusReason);
+    key(Qt::Key_Insert);
+    typeInCell(NameCol, QStringLiteral("d"));
+    other->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(grid->isEditorOpen());
+    EXPECT_EQ(items->state(), DataSetState::Insert);
+    EXPECT_EQ(field("Name")->asString(), "d");
+    items->post();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), 4);
+
+    // Without inserting, neither key appends.
+    DbGridOptions o = grid->options();
+    o.inserting = false;
+    grid->setOptions(o);
+    grid->setFocus(Qt::MouseFocusReason);
+    items->last();
+    key(Qt::Key_Insert);
+    key(Qt::Key_Down);
+    EXPECT_EQ(items->recordCount(), 4);
+    EXPECT_EQ(items->state(), DataSetState::Browse);
+}
+
+TEST_F(DbGridRowsTest, CtrlDeleteAsksThenDeletes) {
+    grid->setDeleteQuestion(QStringLiteral("¿Borrar?"), QStringLiteral("Borrar registro"));
+    items->moveTo(1);
+    dialogs.questionAnswers = {false};
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "question");
+    EXPECT_EQ(dialogs.shown[0].text, "¿Borrar?");
+    EXPECT_EQ(dialogs.shown[0].caption, "Borrar registro");
+    EXPECT_EQ(items->recordCount(), 3);
+
+    dialogs.questionAnswers = {true};
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(items->recordCount(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items WHERE Name='b'").toInt(), 0);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), items->recNo());
+
+    // Delete alone, or with deleting switched off, deletes nothing.
+    dialogs.clear();
+    key(Qt::Key_Delete);
+    DbGridOptions o = grid->options();
+    o.deleting = false;
+    grid->setOptions(o);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(items->recordCount(), 2);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(DbGridRowsTest, TabAndEnterAsTabMoveThroughTheCells) {
+    typeInCell(NameCol, QStringLiteral("z"));
+    key(Qt::Key_Tab);  // writes the cell, then moves
+    EXPECT_EQ(field("Name")->asString(), "z");
+    EXPECT_FALSE(grid->isEditorOpen());
+    EXPECT_EQ(grid->selectedColumn(), int(PriceCol));
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(grid->selectedColumn(), int(NameCol));
+
+    DbGridOptions o = grid->options();
+    o.enterAsTab = true;
+    grid->setOptions(o);
+    int enters = 0;
+    grid->onKeyPress = [&](DbGrid&, QChar& ch) { enters += ch == '\r'; };
+    typeInCell(QtyCol, QStringLiteral("7"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(field("Qty")->asInteger(), 7);
+    EXPECT_EQ(enters, 1);
+    EXPECT_FALSE(grid->isEditorOpen());
+    EXPECT_EQ(grid->selectedColumn(), int(UnitCol));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);  // from the last column to the next row's first
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->selectedColumn(), int(NameCol));
+    EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name='z'").toInt(), 7);
+}
+
+TEST_F(DbGridRowsTest, RowsAreTickedInTheIndicatorUpToWhatTheHandlerAllows) {
+    DbGridOptions o = grid->options();
+    o.editing = false;
+    o.rowSelect = o.multiSelect = o.alwaysShowSelection = true;
+    grid->setOptions(o);
+    int changes = 0;
+    grid->onChangeSelection = [&](DbGrid& g) {
+        ++changes;
+        // The program's limit: two rows; the current row is unticked again.
+        if (g.selectedRows().size() > 2) g.setRowSelected(g.dataSet()->recNo(), false);
+    };
+    QHeaderView* indicator = grid->verticalHeader();
+    EXPECT_EQ(indicator->width(), 28);
+    auto tick = [&](int row) {
+        const int y = indicator->sectionViewportPosition(row) + indicator->sectionSize(row) / 2;
+        QTest::mouseClick(indicator->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, y));
+    };
+    tick(2);
+    tick(0);
+    EXPECT_EQ(grid->selectedRows(), (QList<int>{0, 2}));
+    EXPECT_EQ(items->recNo(), 0);
+    items->moveTo(1);
+    key(Qt::Key_Space);  // a third: refused by the handler
+    EXPECT_EQ(grid->selectedRows(), (QList<int>{0, 2}));
+    EXPECT_EQ(changes, 4);
+    tick(2);
+    EXPECT_EQ(grid->selectedRows(), QList<int>{0});
+    // A click on the marker part only moves the row.
+    const int y = indicator->sectionViewportPosition(1) + 8;
+    QTest::mouseClick(indicator->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, y));
+    EXPECT_EQ(items->recNo(), 1);
+    EXPECT_EQ(grid->selectedRows(), QList<int>{0});
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <QAbstractItemView>
+
+#include "WidgetFixture.h"
+#include "platform/dataset/Field.h"
+#include "platform/widgets/DbLookupCombo.h"
+
+namespace {
+
+class DbLookupComboTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        state = query(QStringLiteral("SELECT * FROM State"));
+        models = query(QStringLiteral("SELECT * FROM Models ORDER BY ModelID"));
+        combo = new DbLookupCombo(window.get());
+        combo->setDialogs(&dialogs);
+        combo->setDataSource(state, QStringLiteral("CurrentID"));
+        combo->setListSource(models, QStringLiteral("ModelID"), QStringLiteral("ModelName"));
+        combo->onCloseUp = [this] {
+            closeUps << QStringLiteral("%1 %2 %3")
+                            .arg(combo->keyValue().toInt())
+                            .arg(models->fieldByName("ModelName")->asString())
+                            .arg(int(state->state()));
+        };
+        layout->addWidget(combo);
+        showWindow();
+        combo->setFocus();
+    }
+
+    QString listRow() const { return models->fieldByName("ModelName")->asString(); }
+
+    // Chooses in the drop-down list with the keys: moves down n items, then Enter.
+    void chooseInPopup(int down) {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 1000));
+        for (int i = 0; i < down; ++i) QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
+    SqlDataSet* state = nullptr;
+    SqlDataSet* models = nullptr;
+    DbLookupCombo* combo = nullptr;
+    QStringList closeUps;
+};
+
+TEST_F(DbLookupComboTest, ShowsTheKeyRowAndKeepsTheListDataSetOnItWhenReopened) {
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), "Gama");
+    EXPECT_EQ(combo->text(), "Beta");
+    EXPECT_EQ(combo->keyValue().toInt(), 2);
+    EXPECT_EQ(listRow(), "Beta");
+
+    // Opened again, refreshed or re-queried, the list dataset comes back to the key's row.
+    models->close();
+    EXPECT_EQ(combo->count(), 0);
+    models->open();
+    EXPECT_EQ(listRow(), "Beta");
+    models->first();
+    models->refresh();
+    EXPECT_EQ(listRow(), "Beta");
+    models->first();
+    models->requery();
+    EXPECT_EQ(listRow(), "Beta");
+
+    // A key written by the program moves the list too.
+    state->edit();
+    state->fieldByName("CurrentID")->setAsInteger(3);
+    EXPECT_EQ(combo->text(), "Gama");
+    EXPECT_EQ(listRow(), "Gama");
+
+    // A renamed row shows its new name.
+    models->edit();
+    models->fieldByName("ModelName")->setAsString(QStringLiteral("Gamma"));
+    models->post();
+    EXPECT_EQ(combo->text(), "Gamma");
+}
+
+TEST_F(DbLookupComboTest, AChoiceWritesTheKeyMovesTheListAndThenClosesUp) {
+    chooseInPopup(1);
+    // The close-up handler sees the choice written (not stored) and the list on its row.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closeUps.isEmpty(); }, 1000));
+    EXPECT_EQ(closeUps, QStringList{"3 Gama 2"});
+    EXPECT_EQ(combo->text(), "Gama");
+    EXPECT_EQ(scalar("SELECT CurrentID FROM State").toInt(), 2);
+
+    // Closing the list without a new choice closes up on the same model.
+    state->post();
+    closeUps.clear();
+    combo->showPopup();
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closeUps.isEmpty(); }, 1000));
+    EXPECT_EQ(closeUps, QStringList{"3 Gama 1"});
+
+    // Arrow keys on the closed list choose too, without a close-up.
+    closeUps.clear();
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(combo->keyValue().toInt(), 2);
+    EXPECT_EQ(listRow(), "Beta");
+    QTest::qWait(20);
+    EXPECT_TRUE(closeUps.isEmpty());
+}
+
+TEST_F(DbLookupComboTest, AKeyMissingFromTheListShowsNothingAndLeavesTheList) {
+    models->moveTo(0);
+    state->edit();
+    state->fieldByName("CurrentID")->setAsInteger(99);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->text(), "");
+    EXPECT_EQ(listRow(), "Alfa");
+    EXPECT_TRUE(combo->setKeyValue(1));
+    EXPECT_EQ(combo->text(), "Alfa");
+    EXPECT_EQ(state->fieldByName("CurrentID")->asInteger(), 1);
+}
+
+}  // namespace
