@@ -45,3 +45,15 @@ const Memo* Layout::findMemo(const QString& name) const {
     }
     return found;
 }
+
+QVector<ChartView*> Layout::charts() {
+    QVector<ChartView*> all;
+    for (LayoutPage& page : pages) {
+        QVector<Band*> bands{&page.pageHeader, &page.objects};
+        for (Band& b : page.bands) bands.append(&b);
+        bands.append(&page.pageFooter);
+        for (Band* band : bands)
+            for (ChartView& c : band->charts) all.append(&c);
+    }
+    return all;
+}

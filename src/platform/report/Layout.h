@@ -118,6 +118,8 @@ struct Layout {
     QVector<LayoutPage> pages;
     PreviewOptions preview;
 
+    // Every chart view, page by page.
+    QVector<ChartView*> charts();
     // The chart view of that name on any page or band, nullptr when there is none.
     ChartView* findChart(const QString& name);
     const ChartView* findChart(const QString& name) const;

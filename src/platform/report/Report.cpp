@@ -29,6 +29,10 @@ void Report::setDataSet(const QString& name, DataSet* dataSet) {
         dataSets_.remove(name);
 }
 
+void Report::setView3D(bool on) {
+    for (ChartView* c : layout_.charts()) c->view3D = on;
+}
+
 void Report::prepareInto(PreparedDocument& document) {
     PrepareInput input{variables_, dataSets_, date_.value_or(QDate::currentDate()), locale()};
     QStringList unknown;

@@ -49,6 +49,8 @@ public:
     // --- Chart views of the layout, by name; nullptr when there is none. Pointers last until
     // the layout is replaced.
     ChartView* chart(const QString& name) { return layout_.findChart(name); }
+    // Flat or 3-D, every chart view of the layout.
+    void setView3D(bool on);
 
     // --- Options.
     // The name the PDF export proposes (without extension).

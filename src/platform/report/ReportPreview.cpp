@@ -47,7 +47,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(128, 128, 128));
+        p.fillRect(rect(), palette().color(QPalette::Dark));
         if (!page_) return;
         QRect paper(QPoint(kDesk, kDesk), pageSizePx());
         p.fillRect(paper.translated(3, 3), QColor(64, 64, 64));
@@ -77,6 +77,7 @@ ReportPreview::ReportPreview(const PreparedDocument& document, const PreviewOpti
     bar_ = new QWidget(this);
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(4, 4, 4, 4);
+    barLayout->setSpacing(8);
     const PreviewButtons b = options_.buttons;
 
     if (b.testFlag(PreviewButton::Print)) {
@@ -321,6 +322,11 @@ void ReportPreview::pageSetup() {
 void ReportPreview::exportPdf() {
     const PdfExportSettings& pdf = context_.pdf;
     const QString caption = QStringLiteral("Exportar a PDF");
+    if (document_.isEmpty()) {
+        dialogs().message(QStringLiteral("El informe no tiene páginas."), caption,
+                          Dialogs::Icon::Information);
+        return;
+    }
     QString name = document_.defaultPdfName.isEmpty() ? document_.title : document_.defaultPdfName;
     std::optional<QString> path =
         dialogs().saveFileName(caption, QString(), name + QLatin1Char('.') + pdf.extension,

@@ -98,6 +98,15 @@ TEST(LayoutFileTest, SavedAndLoadedBackIsTheSameLayoutAndPreparesTheSamePages) {
     }
     EXPECT_EQ(a.pages[0].size(), QSizeF(297, 210));
     EXPECT_TRUE(b.pages[0].charts[0].chart == original.layout().pages[0].objects.charts[0]);
+
+    // A chart routine fills the loaded layout's views after loading.
+    ASSERT_TRUE(loaded.chart("Chart2"));
+    loaded.chart("Chart2")->seriesAt(0).setData("Nuevo", "1", QLocale::c());
+    loaded.setView3D(false);
+    loaded.prepare();
+    const ChartView& prepared = loaded.prepared().pages[0].charts[0].chart;
+    EXPECT_EQ(prepared.series[0].labels, QStringList{"Nuevo"});
+    EXPECT_FALSE(prepared.view3D);
 }
 
 TEST(LayoutFileTest, AMissingFileLoadsNothingAndABadOneFails) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPrinter>
@@ -9,6 +10,7 @@
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportFont.h"
 #include "platform/report/ReportPrinter.h"
 
 using namespace rt;
@@ -100,6 +102,14 @@ TEST(PdfExportTest, AFileThatCannotBeWrittenFailsWithItsName) {
     } catch (const ReportError& e) {
         EXPECT_TRUE(e.text().contains("no-folder/out.pdf"));
     }
+}
+
+TEST(ReportFontTest, ArialPrintsAsLiberationSansAtItsPointSize) {
+    QFont f = reportFont(FontSpec{"Arial", 10}, 96 / 25.4, nullptr);  // 96 dpi, no device
+    EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
+    EXPECT_NEAR(f.pointSizeF(), 10, 1e-9);
+    // At twice the units per millimetre on the same device, twice the size.
+    EXPECT_NEAR(reportFont(FontSpec{"Arial", 10}, 2 * 96 / 25.4, nullptr).pointSizeF(), 20, 1e-9);
 }
 
 TEST(ReportPrinterTest, PrintsTheChosenPages) {

@@ -135,6 +135,16 @@ TEST(PreviewTest, FindShowsThePageOfEachHitInTurn) {
     EXPECT_EQ(preview.highlightedText(), -1);
 }
 
+TEST(PreviewTest, AnEmptyDocumentShowsAndExportsNothing) {
+    ScriptedDialogs dialogs;
+    ReportPreview preview(PreparedDocument{}, PreviewOptions{}, {nullptr, &dialogs, {}});
+    preview.findChild<QAbstractButton*>("btnNext")->click();
+    preview.exportPdf();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "message");
+    EXPECT_EQ(dialogs.lastText(), "El informe no tiene páginas.");
+}
+
 TEST(PreviewTest, ZoomChangesTheDrawnPageSize) {
     ScriptedDialogs dialogs;
     PreviewOptions options;
