@@ -1,0 +1,130 @@
+// The design page through its real edits: typed figures, the splits, the service age.
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
+#include "platform/widgets/PickListCombo.h"
+
+namespace {
+
+// Types text into an edit as a user would and leaves it with Tab.
+void typeAndLeave(DbEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::qWaitFor([&] { return edit->hasFocus(); });
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// A column of the current model as stored in the file.
+double stored(MainWindowFixture& f, const char* column) {
+    SqlDataSet q("check", f.dm->connectionName());
+    q.setSql(QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=%2")
+                 .arg(column)
+                 .arg(f.dm->EstadoDatoID()));
+    q.open();
+    return q.fields()[0]->asFloat();
+}
+
+QStringList purchaseRows(MainWindowFixture& f) {
+    QStringList rows;
+    for (int r = 0; r < f.dm->tabCompras->recordCount(); ++r)
+        rows << f.win->dbgCompras->cellText(r, 0);
+    return rows;
+}
+
+}  // namespace
+
+TEST(DesignPage, PointBecomesCommaUnderASpanishLocale) {
+    MainWindowFixture f;
+    typeAndLeave(f.win->edtPorcPrenez, "8.5");
+    EXPECT_EQ(stored(f, "DatoPorcPrenez"), 8.5);
+    EXPECT_EQ(f.win->edtPorcPrenez->text(), "8,5 %");
+}
+
+TEST(DesignPage, PointPassesUnderAPointLocale) {
+    MainWindowFixture f;
+    QLocale::setDefault(QLocale::c());
+    typeAndLeave(f.win->edtPorcPrenez, "8.5");
+    EXPECT_EQ(stored(f, "DatoPorcPrenez"), 8.5);
+}
+
+TEST(DesignPage, TextThatIsNotANumberIsRefused) {
+    MainWindowFixture f;
+    typeAndLeave(f.win->edtPorcDTT, "7,5,5");
+    ASSERT_FALSE(f.dialogs.shown.empty());
+    EXPECT_TRUE(f.dialogs.lastText().contains("7,5,5"));
+    QTest::qWaitFor([&] { return f.win->edtPorcDTT->hasFocus(); });
+    EXPECT_TRUE(f.win->edtPorcDTT->hasFocus());
+    EXPECT_EQ(stored(f, "DatoPorcDTT"), 78.0);
+}
+
+TEST(DesignPage, SaleSplitBothWays) {
+    MainWindowFixture f;
+    typeAndLeave(f.win->edtPorcVtaTer, "30");
+    EXPECT_EQ(stored(f, "DatoPorcVtaVaq"), 70.0);
+    EXPECT_EQ(f.win->edtPorcVtaVaq->text(), "70,0");  // it has the focus now: edit format
+    typeAndLeave(f.win->edtPorcVtaVaq, "25");
+    EXPECT_EQ(stored(f, "DatoPorcVtaTer"), 75.0);
+    EXPECT_EQ(f.win->edtPorcVtaTer->text(), "75,0 %");
+}
+
+TEST(DesignPage, ReplacementSplit) {
+    struct Case {
+        const char* prenez;  // nullptr: the default 85
+        const char* propia;
+        double repVaqInt, vaca2, compraVac;
+        QStringList compras;
+    };
+    const Case cases[] = {
+        {nullptr, "100", 29.5, 0, 0, {"Toros"}},
+        {nullptr, "50", 14.75, 14.75, 0, {"Toros"}},
+        {"95", "50", 14.75, 5, 9.75, {"Toros", QStringLiteral("Vaquillonas reposición")}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.prenez ? k.prenez : "85") + " / " + k.propia);
+        MainWindowFixture f;
+        if (k.prenez) typeAndLeave(f.win->edtPorcPrenez, k.prenez);
+        typeAndLeave(f.win->edtRepConTer, k.propia);
+        EXPECT_EQ(stored(f, "DatoRepVaqInt"), k.repVaqInt);
+        EXPECT_EQ(stored(f, "DatoVaca2"), k.vaca2);
+        EXPECT_EQ(stored(f, "DatoCompraVac"), k.compraVac);
+        EXPECT_EQ(purchaseRows(f), k.compras);
+        if (k.compraVac > 0) {
+            // The bought heifers weigh what the heifers entering service at 15 months weigh.
+            f.dm->tabCompras->last();
+            EXPECT_EQ(f.dm->tabCompras->fieldByName("HaciendaPeso")->asInteger(), 160);
+        }
+    }
+}
+
+TEST(DesignPage, ServiceAgeByMouseRecalculatesAndIsStored) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    // Heifers bought, so the heifers' purchase row follows the service age.
+    typeAndLeave(w.edtPorcPrenez, "95");
+    typeAndLeave(w.edtRepConTer, "50");
+    const QString before = w.lblVVEntorados->text();
+    w.cmbEdadServicio->showPopup();
+    w.cmbEdadServicio->setCurrentIndex(1);  // "24-27 meses"
+    w.cmbEdadServicio->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(stored(f, "DatoEdadServicio"), 1.0);
+    EXPECT_NE(w.lblVVEntorados->text(), before);  // heifers 1 to 2 years now eat forage
+    f.dm->tabCompras->last();
+    EXPECT_EQ(f.dm->tabCompras->fieldByName("HaciendaPeso")->asInteger(), 260);
+}
+
+TEST(DesignPage, NoSurplusHidesTheSaleControls) {
+    MainWindowFixture f;
+    typeAndLeave(f.win->edtPorcDTT, "0");
+    EXPECT_EQ(f.win->lblExcedente->text(), "No hay excedente");
+    for (QWidget* w : std::initializer_list<QWidget*>{f.win->lblValExc, f.win->lblExcedente2,
+                                                      f.win->lblVtaDtt, f.win->lblVtaVaq,
+                                                      f.win->edtPorcVtaTer, f.win->edtPorcVtaVaq})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(f.win->lblMarcados->text(), "182 cab");  // unchanged: no calves marked
+}
