@@ -52,6 +52,10 @@ DbGrid::DbGrid(QWidget* parent)
     indicator_->setDefaultSectionSize(kRowHeight);
     indicator_->setSectionResizeMode(QHeaderView::Fixed);
 
+    // Closed here rather than released by the reset, so that the focus stays in the grid.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (isEditorOpen()) closeCellEditor(false);
+    });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
         const int n = model_->rowCount();
@@ -68,10 +72,16 @@ DbGrid::DbGrid(QWidget* parent)
 
 DbGrid::~DbGrid() { disconnect(qApp, &QApplication::focusChanged, this, &DbGrid::onFocusChanged); }
 
-void DbGrid::setDataSet(DataSet* dataSet) { model_->setDataSet(dataSet); }
+void DbGrid::setDataSet(DataSet* dataSet) {
+    sized_.clear();
+    model_->setDataSet(dataSet);
+}
 DataSet* DbGrid::dataSet() const { return model_->dataSet(); }
 
-void DbGrid::setColumns(const QVector<DbGridColumn>& columns) { model_->setColumns(columns); }
+void DbGrid::setColumns(const QVector<DbGridColumn>& columns) {
+    sized_.clear();
+    model_->setColumns(columns);
+}
 const QVector<DbGridColumn>& DbGrid::columns() const { return model_->columns(); }
 
 void DbGrid::setOptions(const DbGridOptions& options) {
@@ -97,14 +107,30 @@ void DbGrid::setRowColors(const QColor& odd, const QColor& even) {
     viewport()->update();
 }
 
+// A column without a width of its own fits its heading and the field's usual text: ten
+// characters for a number, the declared length (at most 25) for a text. It is sized once the
+// field is known (datasets make their fields when they open), and then left to the user.
 void DbGrid::applyColumnWidths() {
     const auto& cols = model_->columns();
-    const QFontMetrics fm(horizontalHeader()->font());
+    if (sized_.size() != cols.size()) sized_ = QVector<bool>(cols.size(), false);
+    const QFontMetrics head(horizontalHeader()->font());
+    const QFontMetrics cell(font());
     for (int c = 0; c < cols.size(); ++c) {
-        const int w = cols[c].width > 0
-                          ? cols[c].width
-                          : std::max(48, fm.horizontalAdvance(cols[c].heading()) + 14);
+        if (sized_[c]) continue;
+        Field* f = model_->fieldAt(c);
+        int w = cols[c].width;
+        if (w <= 0) {
+            w = std::max(40, head.horizontalAdvance(cols[c].heading()) + 14);
+            if (f && !cols[c].checkBox) {
+                const int chars = f->isNumeric() ? 10
+                                  : f->type() == FieldType::String
+                                      ? std::clamp(f->size() > 0 ? f->size() : 20, 4, 25)
+                                      : 0;
+                w = std::max(w, cell.horizontalAdvance(QLatin1Char('0')) * chars + 8);
+            }
+        }
         setColumnWidth(c, w);
+        sized_[c] = cols[c].width > 0 || f;
     }
 }
 
@@ -179,6 +205,10 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 QModelIndex DbGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex cur = currentIndex();
     DataSet* ds = dataSet();
+    if (action == MoveDown && ds && model_->rowCount() == 0 && canInsert()) {
+        if (!appendRow()) return cur;
+        return model_->index(ds->recNo(), std::max(0, lastColumn_));
+    }
     if (action == MoveDown && ds && cur.isValid() && cur.row() == model_->rowCount() - 1 &&
         canInsert()) {
         // Down on the last row appends, but not a second row below an untouched new one.

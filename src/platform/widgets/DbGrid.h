@@ -158,6 +158,7 @@ private:
     QColor oddColor_{240, 251, 255};
     QColor evenColor_;
     QSet<int> ticked_;
+    QVector<bool> sized_;  // columns whose width has been set
     int lastColumn_ = 0;
     bool syncing_ = false;
 

@@ -136,6 +136,25 @@ TEST_F(DbGridEditTest, TheKeyDownHandlerSeesKeysFromAnOpenEditor) {
     EXPECT_EQ(keys, std::vector<int>{Qt::Key_Insert});
     EXPECT_EQ(items->recordCount(), 3);
     EXPECT_TRUE(grid->isEditorOpen());
+
+    // A handler that deletes the row while the editor is open: the editor goes with it.
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    grid->onKeyDown = [&](DbGrid& g, int& k, Qt::KeyboardModifiers) {
+        if (k == Qt::Key_Delete) g.dataSet()->remove();
+    };
+    typeInCell(NameCol, QStringLiteral("q"));
+    ASSERT_TRUE(grid->isEditorOpen());
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(grid->isEditorOpen());
+    EXPECT_EQ(items->recordCount(), 2);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(field("Name")->asString(), "b");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items WHERE Name IN ('a', 'q')").toInt(), 0);
+    QTest::qWait(10);  // the released editor is deleted later
+    type(QStringLiteral("r"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(field("Name")->asString(), "r");
 }
 
 TEST_F(DbGridEditTest, APickListSetsTheFieldAndTheCheckBoxColumnToggles) {

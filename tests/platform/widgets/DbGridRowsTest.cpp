@@ -65,6 +65,19 @@ TEST_F(DbGridRowsTest, NewRowsAreAppendedAndAnUntouchedOneGoesAway) {
     items->post();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), 4);
 
+    // An empty grid gets its first row with Down too.
+    exec("DELETE FROM Items");
+    items->refresh();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    grid->setFocus(Qt::MouseFocusReason);
+    key(Qt::Key_Down);
+    EXPECT_EQ(items->state(), DataSetState::Insert);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    typeInCell(NameCol, QStringLiteral("e"));
+    key(Qt::Key_Return);
+    items->post();
+    items->refresh();
+
     // Without inserting, neither key appends.
     DbGridOptions o = grid->options();
     o.inserting = false;
@@ -73,7 +86,7 @@ TEST_F(DbGridRowsTest, NewRowsAreAppendedAndAnUntouchedOneGoesAway) {
     items->last();
     key(Qt::Key_Insert);
     key(Qt::Key_Down);
-    EXPECT_EQ(items->recordCount(), 4);
+    EXPECT_EQ(items->recordCount(), 1);
     EXPECT_EQ(items->state(), DataSetState::Browse);
 }
 
