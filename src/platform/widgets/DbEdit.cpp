@@ -44,7 +44,7 @@ void DbEdit::showValue() {
     Field* f = field();
     QString text;
     if (f && !dataSet_->isEmpty()) text = editing_ ? f->editText() : f->displayText();
-    if (f && f->type() == FieldType::String && f->size() > 0) setMaxLength(f->size());
+    setMaxLength(f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 32767);
     showing_ = true;
     setText(text);
     showing_ = false;
