@@ -50,6 +50,7 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     CrearPaginaAvanzadas();
     FijarOrdenTabulacion();
     EnlazarControles();
+    EnlazarMenuSistema();
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);

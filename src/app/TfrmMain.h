@@ -23,6 +23,7 @@ class PickListCombo;
 class Dialogs;
 class TDM;
 class Calculos;
+struct EntornoRespaldo;
 
 // The main window: input pages, indicators, grids, results page and menus. Its handlers keep
 // their names; their definitions are split by concern over TfrmMain_*.cpp.
@@ -80,6 +81,12 @@ public:
     void FijarEdadServicioDesdeDatos();
     // Selects a page from the program: the page-change handler does not run.
     void SeleccionarPagina(QWidget* page);
+
+    // The menu "Sistema".
+    void Ayuda1Click();
+    void mnuBackupClick();
+    void mnuRestoreClick();
+    void AcercadeTulve1Click();
 
     // Handlers of the menu "Modelos" and "Sistema".
     void Salir1Click();
@@ -188,6 +195,8 @@ private:
     void FijarOrdenTabulacion();
     // The bindings of the window's design (the recalculation handlers come later).
     void EnlazarControles();
+    void EnlazarMenuSistema();
+    EntornoRespaldo EntornoDeRespaldo();
     DbEdit* dataEdit(DataSet* ds, const char* field, const char* name);
     DbGrid* dataGrid(DataSet* ds, const char* name, const QVector<DbGridColumn>& columns);
     bool esGrilla(QWidget* w) const;

@@ -78,11 +78,13 @@ TEST_F(BackupTest, BackupThenRestoreGivesBackTheDatabaseAndItsCurrentModel) {
     EXPECT_EQ(dialogs.shown[0].kind, "question");
     EXPECT_EQ(dialogs.shown[0].text, kPregunta1);
     EXPECT_EQ(dialogs.shown[0].caption, "Atención");
+    EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.shown[1].kind, "open");
     EXPECT_EQ(dialogs.shown[1].caption, "Recuperar copia de seguridad");
     EXPECT_EQ(dialogs.shown[1].text, "|" + kFiltro);
     EXPECT_EQ(dialogs.shown[2].text, kPregunta2);
     EXPECT_EQ(dialogs.shown[2].caption, "Atención");
+    EXPECT_EQ(dialogs.shown[2].icon, Dialogs::Icon::Question);
     EXPECT_EQ(dialogs.shown[3].text, "Copia de seguridad recuperada.");
     EXPECT_EQ(dialogs.shown[3].icon, Dialogs::Icon::Information);
     EXPECT_EQ(llamadas, (QStringList{"cerrar", "conectar", "actualizar"}));

@@ -136,7 +136,7 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
     if (!e.dialogs.question(
             QStringLiteral("IMPORTANTE: la recuperación de la copia de seguridad reemplazará "
                            "todos los datos actuales.\n¿Desea continuar?"),
-            kAtencion))
+            kAtencion, Dialogs::Icon::Warning))
         return ResultadoRespaldo::Cancelado;
 
     const QString t = e.DirTemporal + kZipTemporal;

@@ -14,7 +14,8 @@ public:
     // Plain message with one OK button.
     virtual void message(const QString& text, const QString& caption, Icon icon = Icon::None) = 0;
     // Yes/No question; true for Yes.
-    virtual bool question(const QString& text, const QString& caption) = 0;
+    virtual bool question(const QString& text, const QString& caption,
+                          Icon icon = Icon::Question) = 0;
     // Input box; empty optional when cancelled.
     virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                               const QString& value) = 0;
@@ -32,7 +33,7 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const QString& text, const QString& caption, Icon icon) override;
-    bool question(const QString& text, const QString& caption) override;
+    bool question(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                       const QString& value) override;
     std::optional<QString> saveFileName(const QString& caption, const QString& dir,

@@ -22,8 +22,8 @@ void QtDialogs::message(const QString& text, const QString& caption, Icon icon) 
     box.exec();
 }
 
-bool QtDialogs::question(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+bool QtDialogs::question(const QString& text, const QString& caption, Icon icon) {
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setButtonText(QMessageBox::Yes, QStringLiteral("Sí"));
     box.setButtonText(QMessageBox::No, QStringLiteral("No"));

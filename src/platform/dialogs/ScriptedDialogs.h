@@ -25,8 +25,9 @@ public:
     void message(const QString& text, const QString& caption, Icon icon) override {
         shown.push_back({"message", text, caption, icon});
     }
-    bool question(const QString& text, const QString& caption) override {
-        shown.push_back({"question", text, caption, Icon::Question});
+    bool question(const QString& text, const QString& caption,
+                  Icon icon = Icon::Question) override {
+        shown.push_back({"question", text, caption, icon});
         if (questionAnswers.empty()) return false;
         bool a = questionAnswers.front();
         questionAnswers.pop_front();

@@ -1,0 +1,42 @@
+// The menu "Sistema": the manual, backup and restore, the about box.
+#include <QAction>
+
+#include "app/AboutBox.h"
+#include "app/TfrmMain.h"
+#include "app/backup/Respaldo.h"
+#include "app/manual/TFManual.h"
+#include "data/TDM.h"
+
+void TfrmMain::EnlazarMenuSistema() {
+    connect(Ayuda1, &QAction::triggered, this, [this] { Ayuda1Click(); });
+    connect(mnuBackup, &QAction::triggered, this, [this] { mnuBackupClick(); });
+    connect(mnuRestore, &QAction::triggered, this, [this] { mnuRestoreClick(); });
+    connect(AcercadeTulve1, &QAction::triggered, this, [this] { AcercadeTulve1Click(); });
+}
+
+void TfrmMain::Ayuda1Click() { MostrarManual(this, dialogs); }
+
+void TfrmMain::AcercadeTulve1Click() { MostrarAcercaDe(this); }
+
+EntornoRespaldo TfrmMain::EntornoDeRespaldo() {
+    EntornoRespaldo e{dialogs, DirTemporal, DirDatos, {}, {}, {}};
+    e.CerrarBase = [this] { DM.CerrarBase(); };
+    e.ConectarBase = [this] { DM.ConectarBase(); };
+    e.ActualizarTrasRecuperar = [this] {
+        setWindowTitle(CaptionFor(false));
+        CalcularSuperficies();
+        CalcularSuplementacion();
+        ActualizarCalculos2();
+    };
+    return e;
+}
+
+void TfrmMain::mnuBackupClick() {
+    EntornoRespaldo e = EntornoDeRespaldo();
+    GuardarCopiaSeguridad(e);
+}
+
+void TfrmMain::mnuRestoreClick() {
+    EntornoRespaldo e = EntornoDeRespaldo();
+    RecuperarCopiaSeguridad(e);
+}
