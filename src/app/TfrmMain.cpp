@@ -50,6 +50,7 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     CrearPaginaAvanzadas();
     FijarOrdenTabulacion();
     EnlazarControles();
+    EnlazarMenuModelos();
     EnlazarMenuSistema();
 
     // The window sees every key before the focused control does.
@@ -163,8 +164,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
         auto* w = qobject_cast<QWidget*>(watched);
         const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
         if (enter && w && w->window() == this && w == QApplication::focusWidget() && !esGrilla(w)) {
-            // Swallowed; the focus moves after the key has been dealt with, as Tab would.
-            QTimer::singleShot(0, this, [this] { focusNextChild(); });
+            // Swallowed; a Tab is posted to the control, so that it moves the focus after the
+            // key has been dealt with, and an edit that refuses its text keeps it.
+            QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab,
+                                                         Qt::NoModifier));
             return true;
         }
     }

@@ -111,7 +111,7 @@ TEST(DesignPage, ServiceAgeByMouseRecalculatesAndIsStored) {
     w.cmbEdadServicio->showPopup();
     w.cmbEdadServicio->setCurrentIndex(1);  // "24-27 meses"
     w.cmbEdadServicio->hidePopup();
-    QApplication::processEvents();
+    QTest::qWait(20);
     EXPECT_EQ(stored(f, "DatoEdadServicio"), 1.0);
     EXPECT_NE(w.lblVVEntorados->text(), before);  // heifers 1 to 2 years now eat forage
     f.dm->tabCompras->last();

@@ -1,5 +1,7 @@
 #pragma once
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 #include <functional>
 
 // A pick-only list that tells when its drop-down list closes, chosen or not.
@@ -11,11 +13,15 @@ public:
     // Attach and detach at run time.
     std::function<void()> onCloseUp;
 
+    // Qt reports the chosen item only after the list is hidden: tell one turn later.
     void hidePopup() override {
         QComboBox::hidePopup();
-        if (onCloseUp) {
-            auto handler = onCloseUp;  // may be replaced while it runs
-            handler();
-        }
+        QPointer<PickListCombo> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->onCloseUp) {
+                auto handler = self->onCloseUp;  // may be replaced while it runs
+                handler();
+            }
+        });
     }
 };
