@@ -89,6 +89,12 @@ public:
     void AcercadeTulve1Click();
 
     // Handlers of the menu "Modelos" and "Sistema".
+    void Nuevomodelo1Click();
+    void Copiarmodelo1Click();
+    void Cambiarnombredelmodelo1Click();
+    void Eliminarmodelo1Click();
+    // Creates a model of that name with the default figures and rows and makes it current.
+    void NuevoModelo(const QString& nombre);
     void Salir1Click();
 
     // --- Components (names as the window's design gives them).
@@ -195,6 +201,7 @@ private:
     void FijarOrdenTabulacion();
     // The bindings of the window's design (the recalculation handlers come later).
     void EnlazarControles();
+    void EnlazarMenuModelos();
     void EnlazarMenuSistema();
     EntornoRespaldo EntornoDeRespaldo();
     DbEdit* dataEdit(DataSet* ds, const char* field, const char* name);

@@ -62,7 +62,8 @@ SqlDataSet* TDM::makeQuery(const QString& name, const QString& sql) {
 void TDM::declareFields() {
     auto& d = *tabDatos;
     d.addField("DatoID", FieldType::AutoInc);
-    d.addField("DatoModeloNombre", FieldType::String, 50);
+    // No length cut: a name is stored as typed, blanks around its 50 characters included.
+    d.addField("DatoModeloNombre", FieldType::String);
     for (const char* name : {"DatoPorcPrenez", "DatoPorcDTT", "DatoMortandad", "DatoPorcCUT",
                              "DatoPorcToros"}) {
         Field* f = d.addField(name, FieldType::Float);
