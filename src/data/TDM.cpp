@@ -45,6 +45,7 @@ TDM::TDM(Dialogs& dialogs, const QString& connectionName, QObject* parent)
         for (int i = 0; i < repFields.size(); ++i) vt->addField(repFields[i], FieldType::String, repSizes[i]);
     }
     declareFields();
+    EnlazarEventos();
 }
 
 TDM::~TDM() {
@@ -102,6 +103,20 @@ void TDM::declareFields() {
     s.addField("SuperficieAmortiza", FieldType::Boolean);
     s.addField("SuperficieDuracion", FieldType::Integer)->displayFormat = QStringLiteral("0;; ");
     s.addCalculatedField("CUnidad", FieldType::String, 20);
+
+    // Declared so that the tons cell keeps its handler across re-queries.
+    auto& su = *tabSuplementos;
+    su.addField("SuperficieID", FieldType::AutoInc);
+    su.addField("SuperficieDatoID", FieldType::Integer);
+    su.addField("SuperficieNombre", FieldType::String, 50);
+    su.addField("SuperficieSuperficie", FieldType::Float);
+    su.addField("SuperficieRac_Ha_Ano", FieldType::Integer);
+    su.addField("SuperficieRac_Ha_Dia", FieldType::Float);
+    su.addField("SuperficieCosto", FieldType::Boolean);
+    su.addField("SuperficiePrecio", FieldType::Float);
+    su.addField("SuperficieOcupacion", FieldType::Integer);
+    su.addField("SuperficieAmortiza", FieldType::Boolean);
+    su.addField("SuperficieDuracion", FieldType::Integer);
 
     auto& h = *tabHac_Param;
     h.addField("HacParamID", FieldType::AutoInc);

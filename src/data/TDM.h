@@ -2,11 +2,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/dataset/MemoryDataSet.h"
 #include "platform/dataset/SqlDataSet.h"
 
 class Dialogs;
+struct TotalesCorrientes;
 
 // The data module: the database connection, the datasets of the current model, the model
 // list, the scratch queries, the in-memory report tables and the query helpers.
@@ -29,8 +31,47 @@ public:
     // The main window's recalculation of the design page, run after rows are stored.
     std::function<void()> ActualizarCalculos2;
 
-    // Dataset events (bound at run time by the main window).
+    // The main window's running totals, which the cell handlers adjust while the user types,
+    // and the label of each total, rewritten from it. Set by the main window; null when none.
+    enum class EtiquetaTotal { SupTot, SupGan, Suplementacion };
+    TotalesCorrientes* Totales = nullptr;
+    std::function<void(EtiquetaTotal)> EscribirEtiquetaTotal;
+    // A new supplement row puts the supplement grid's selection on its first column.
+    std::function<void()> SuplementoNuevoPrimeraColumna;
+
+    // Binds every dataset event and cell handler below (done once, by the constructor).
+    void EnlazarEventos();
+
+    // Dataset events.
+    void tabSuperficieAfterPost(DataSet& ds);
+    void tabSuperficieAfterCancel(DataSet& ds);
+    void tabSuperficieCalcFields(DataSet& ds);
+    void tabSuperficieNewRecord(DataSet& ds);
+    void tabSuplementosAfterPost(DataSet& ds);
+    void tabSuplementosAfterCancel(DataSet& ds);
+    void tabSuplementosAfterDelete(DataSet& ds);
+    void tabSuplementosNewRecord(DataSet& ds);
+    void tabVentasAfterInsert(DataSet& ds);
+    void tabVentasAfterPost(DataSet& ds);
+    void tabVentasAfterCancel(DataSet& ds);
+    void tabComprasAfterInsert(DataSet& ds);
     void tabComprasAfterPost(DataSet& ds);
+    void tabComprasAfterCancel(DataSet& ds);
+    void tabEstructuraAfterCancel(DataSet& ds);
+    void tabEstructuraNewRecord(DataSet& ds);
+    void tabCostosAfterCancel(DataSet& ds);
+    void tabCostosNewRecord(DataSet& ds);
+    void tabHac_ParamAfterInsert(DataSet& ds);
+    void tabHac_ParamAfterCancel(DataSet& ds);
+
+    // Cell handlers: read a grid cell's committed text, keep the totals and their labels
+    // current and set the field. A text that is not a number throws ConversionError before
+    // anything changes.
+    void tabSuperficieSuperficieSuperficieSetText(Field& Sender, const QString& Text);
+    void tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& Text);
+    void tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text);
+    void tabSuperficieSuperficieRac_Ha_DiaSetText(Field& Sender, const QString& Text);
+    void tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString& Text);
 
     // (Re)opens the database file and the current model's datasets. Throws DataError.
     void ConectarBase();
@@ -75,6 +116,17 @@ private:
     SqlDataSet* makeQuery(const QString& name, const QString& sql);
     void declareFields();
     void moverDatosAlModeloActual();
+    // Totals as they stood before the edit of a forage or supplement row first changed them,
+    // put back when that edit is cancelled (TDM_Eventos.cpp).
+    void guardarTotalesAntesDeEditar(DataSet& ds);
+    void restaurarTotales(DataSet& ds);
+    void olvidarTotales(DataSet& ds);
+    void escribirEtiqueta(EtiquetaTotal e);
+    struct TotalesForrajeros {
+        float SuperficieTotal, SuperficieGanadera;
+    };
+    std::optional<TotalesForrajeros> totalesForrajeAntes_;
+    std::optional<float> totalSuplementosAntes_;
 
     Dialogs& dialogs_;
     QString connectionName_;

@@ -1,6 +1,350 @@
-// Events of the data module's datasets.
+// Events of the data module's datasets: new-row defaults, refused inserts, re-reads after a
+// cancel or a delete, the recalculation after a store, the unit column of the forage costs and
+// the cell handlers that keep the running totals current while the user types.
+#include <QLocale>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include "data/TDM.h"
+#include "data/TotalesCorrientes.h"
+#include "platform/format/NumberFormat.h"
+
+namespace {
+
+float simple(long double x) {
+    if (std::isnan(x)) return 0.0f;
+    if (x > FLT_MAX) return FLT_MAX;
+    if (x < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(x);
+}
+
+int entero(long double x) {
+    const long double r = std::nearbyint(x);  // halves to even
+    if (r >= INT_MAX) return INT_MAX;
+    if (r <= INT_MIN) return INT_MIN;
+    return int(r);
+}
+
+ConversionError noEsNumero(const QString& text) {
+    return ConversionError(QStringLiteral("'%1' no es un valor numérico válido").arg(text));
+}
+
+// A decimal number with the locale's separator, in single precision.
+float leerDecimal(const QString& text) {
+    double d = 0;
+    if (!numfmt::parseFloat(text.trimmed(), &d, QLocale()) || std::fabs(d) > FLT_MAX)
+        throw noEsNumero(text);
+    return float(d);
+}
+
+// Rations per year: an optional sign and digits. Anything else ends the reading, and what was
+// read counts without its sign; an empty text or a lone sign reads 0. Never fails.
+float leerRaciones(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        negativo = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    long double n = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) {
+            negativo = false;
+            break;
+        }
+        n = std::min<long double>(n * 10 + (t[i].unicode() - '0'), INT_MAX);
+    }
+    return simple(negativo ? -n : n);
+}
+
+Field& campo(DataSet& ds, const char* nombre) { return *ds.fieldByName(QString::fromUtf8(nombre)); }
+
+}  // namespace
+
+void TDM::EnlazarEventos() {
+    auto on = [this](void (TDM::*h)(DataSet&)) {
+        return [this, h](DataSet& ds) { (this->*h)(ds); };
+    };
+    tabSuperficie->afterPost = on(&TDM::tabSuperficieAfterPost);
+    tabSuperficie->afterCancel = on(&TDM::tabSuperficieAfterCancel);
+    tabSuperficie->onCalcFields = on(&TDM::tabSuperficieCalcFields);
+    tabSuperficie->onNewRecord = on(&TDM::tabSuperficieNewRecord);
+    tabSuplementos->afterPost = on(&TDM::tabSuplementosAfterPost);
+    tabSuplementos->afterCancel = on(&TDM::tabSuplementosAfterCancel);
+    tabSuplementos->afterDelete = on(&TDM::tabSuplementosAfterDelete);
+    tabSuplementos->onNewRecord = on(&TDM::tabSuplementosNewRecord);
+    tabVentas->afterInsert = on(&TDM::tabVentasAfterInsert);
+    tabVentas->afterPost = on(&TDM::tabVentasAfterPost);
+    tabVentas->afterCancel = on(&TDM::tabVentasAfterCancel);
+    tabCompras->afterInsert = on(&TDM::tabComprasAfterInsert);
+    tabCompras->afterPost = on(&TDM::tabComprasAfterPost);
+    tabCompras->afterCancel = on(&TDM::tabComprasAfterCancel);
+    tabEstructura->afterCancel = on(&TDM::tabEstructuraAfterCancel);
+    tabEstructura->onNewRecord = on(&TDM::tabEstructuraNewRecord);
+    tabCostos->afterCancel = on(&TDM::tabCostosAfterCancel);
+    tabCostos->onNewRecord = on(&TDM::tabCostosNewRecord);
+    tabHac_Param->afterInsert = on(&TDM::tabHac_ParamAfterInsert);
+    tabHac_Param->afterCancel = on(&TDM::tabHac_ParamAfterCancel);
+
+    auto setText = [this](void (TDM::*h)(Field&, const QString&)) {
+        return [this, h](Field& f, const QString& text) { (this->*h)(f, text); };
+    };
+    campo(*tabSuperficie, "SuperficieSuperficie").onSetText =
+        setText(&TDM::tabSuperficieSuperficieSuperficieSetText);
+    campo(*tabSuperficie, "SuperficieOcupacion").onSetText =
+        setText(&TDM::tabSuperficieSuperficieOcupacionSetText);
+    campo(*tabSuperficie, "SuperficieRac_Ha_Ano").onSetText =
+        setText(&TDM::tabSuperficieSuperficieRac_Ha_AnoSetText);
+    campo(*tabSuperficie, "SuperficieRac_Ha_Dia").onSetText =
+        setText(&TDM::tabSuperficieSuperficieRac_Ha_DiaSetText);
+    campo(*tabSuplementos, "SuperficieSuperficie").onSetText =
+        setText(&TDM::tabSuplementosSuperficieSuperficieSetText);
+
+    // A re-query or a close drops a pending edit without a cancel: its totals go too.
+    for (DataSet* ds :
+         {static_cast<DataSet*>(tabSuperficie), static_cast<DataSet*>(tabSuplementos)}) {
+        connect(ds, &DataSet::stateChanged, this, [this, ds](DataSetState s) {
+            if (s == DataSetState::Inactive)
+                restaurarTotales(*ds);
+            else if (s == DataSetState::Edit || s == DataSetState::Insert)
+                olvidarTotales(*ds);  // a new edit starts from the totals as they are
+        });
+    }
+}
+
+// --- Totals of an edit in progress.
+
+void TDM::escribirEtiqueta(EtiquetaTotal e) {
+    if (EscribirEtiquetaTotal) EscribirEtiquetaTotal(e);
+}
+
+void TDM::guardarTotalesAntesDeEditar(DataSet& ds) {
+    if (!Totales) return;
+    if (&ds == tabSuperficie && !totalesForrajeAntes_)
+        totalesForrajeAntes_ = {Totales->SuperficieTotal, Totales->SuperficieGanadera};
+    else if (&ds == tabSuplementos && !totalSuplementosAntes_)
+        totalSuplementosAntes_ = Totales->TotalSuplementacion;
+}
+
+void TDM::restaurarTotales(DataSet& ds) {
+    if (&ds == tabSuperficie && totalesForrajeAntes_) {
+        if (Totales) {
+            Totales->SuperficieTotal = totalesForrajeAntes_->SuperficieTotal;
+            Totales->SuperficieGanadera = totalesForrajeAntes_->SuperficieGanadera;
+            escribirEtiqueta(EtiquetaTotal::SupTot);
+            escribirEtiqueta(EtiquetaTotal::SupGan);
+        }
+        totalesForrajeAntes_.reset();
+    } else if (&ds == tabSuplementos && totalSuplementosAntes_) {
+        if (Totales) {
+            Totales->TotalSuplementacion = *totalSuplementosAntes_;
+            escribirEtiqueta(EtiquetaTotal::Suplementacion);
+        }
+        totalSuplementosAntes_.reset();
+    }
+}
+
+void TDM::olvidarTotales(DataSet& ds) {
+    if (&ds == tabSuperficie) totalesForrajeAntes_.reset();
+    if (&ds == tabSuplementos) totalSuplementosAntes_.reset();
+}
+
+// --- Dataset events.
+
+void TDM::tabSuperficieAfterPost(DataSet& ds) {
+    olvidarTotales(ds);
+    if (ActualizarCalculos2) ActualizarCalculos2();
+}
+
+// The totals never show the figures of an abandoned edit.
+void TDM::tabSuperficieAfterCancel(DataSet& ds) { restaurarTotales(ds); }
+
+void TDM::tabSuperficieCalcFields(DataSet& ds) {
+    // A supplement's price is per ton, a forage resource's per hectare.
+    campo(ds, "CUnidad")
+        .setAsString(campo(ds, "SuperficieOcupacion").asInteger() == 99 ? QStringLiteral("$/ton")
+                                                                        : QStringLiteral("$/ha"));
+}
+
+void TDM::tabSuperficieNewRecord(DataSet& ds) {
+    campo(ds, "SuperficieDatoID").setAsInteger(EstadoDatoID());
+    campo(ds, "SuperficieSuperficie").setAsFloat(0);
+    campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
+    campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(0);
+    campo(ds, "SuperficieAmortiza").setAsBoolean(false);
+    campo(ds, "SuperficieCosto").setAsBoolean(false);
+    campo(ds, "SuperficiePrecio").setAsFloat(0);
+    campo(ds, "SuperficieOcupacion").setAsInteger(12);
+    campo(ds, "SuperficieDuracion").setAsInteger(0);
+}
+
+void TDM::tabSuplementosAfterPost(DataSet& ds) {
+    olvidarTotales(ds);
+    if (ActualizarCalculos2) ActualizarCalculos2();
+}
+
+void TDM::tabSuplementosAfterCancel(DataSet& ds) {
+    restaurarTotales(ds);
+    tabSuplementos->refresh();
+}
+
+void TDM::tabSuplementosAfterDelete(DataSet& ds) {
+    olvidarTotales(ds);  // the deletion has taken the row's tons off already
+    tabSuplementos->refresh();
+}
+
+void TDM::tabSuplementosNewRecord(DataSet& ds) {
+    campo(ds, "SuperficieDatoID").setAsInteger(EstadoDatoID());
+    campo(ds, "SuperficieSuperficie").setAsFloat(0);
+    campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
+    campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(0);
+    campo(ds, "SuperficieAmortiza").setAsBoolean(false);
+    campo(ds, "SuperficieCosto").setAsBoolean(true);
+    campo(ds, "SuperficiePrecio").setAsFloat(0);
+    campo(ds, "SuperficieOcupacion").setAsInteger(99);
+    campo(ds, "SuperficieDuracion").setAsInteger(0);
+    if (SuplementoNuevoPrimeraColumna) SuplementoNuevoPrimeraColumna();
+}
+
+// The model's sale, purchase and category rows are fixed: a started insert goes at once, and
+// the cancel re-reads the stored rows.
+void TDM::tabVentasAfterInsert(DataSet& ds) { ds.cancel(); }
+
+void TDM::tabVentasAfterPost(DataSet&) {
+    if (ActualizarCalculos2) ActualizarCalculos2();
+}
+
+void TDM::tabVentasAfterCancel(DataSet&) { tabVentas->refresh(); }
+
+void TDM::tabComprasAfterInsert(DataSet& ds) { ds.cancel(); }
 
 void TDM::tabComprasAfterPost(DataSet&) {
     if (ActualizarCalculos2) ActualizarCalculos2();
+}
+
+void TDM::tabComprasAfterCancel(DataSet&) { tabCompras->refresh(); }
+
+void TDM::tabEstructuraAfterCancel(DataSet&) { tabEstructura->refresh(); }
+
+void TDM::tabEstructuraNewRecord(DataSet& ds) {
+    campo(ds, "CostoDatoID").setAsInteger(EstadoDatoID());
+    campo(ds, "CostoTipo").setAsString(QStringLiteral("E"));
+    campo(ds, "CostoPrecio").setAsFloat(0);
+    campo(ds, "CostoUnidad").setAsString(QStringLiteral("$/ha"));
+}
+
+void TDM::tabCostosAfterCancel(DataSet&) { tabCostos->refresh(); }
+
+void TDM::tabCostosNewRecord(DataSet& ds) {
+    campo(ds, "CostoDatoID").setAsInteger(EstadoDatoID());
+    campo(ds, "CostoTipo").setAsString(QStringLiteral("C"));
+    campo(ds, "CostoPrecio").setAsFloat(0);
+    campo(ds, "CostoUnidad").setAsString(QStringLiteral("$/ha"));
+}
+
+void TDM::tabHac_ParamAfterInsert(DataSet& ds) { ds.cancel(); }
+
+void TDM::tabHac_ParamAfterCancel(DataSet&) { tabHac_Param->refresh(); }
+
+// --- Cell handlers. Each reads the text first, so that a refused text changes nothing.
+
+void TDM::tabSuperficieSuperficieSuperficieSetText(Field& Sender, const QString& Text) {
+    const float nuevo = leerDecimal(Text);
+    DataSet& ds = Sender.dataSet();
+    if (!ds.isEditing()) ds.edit();
+    const long double viejo = Sender.asFloat();
+    if (Totales) {
+        guardarTotalesAntesDeEditar(ds);
+        TotalesCorrientes& t = *Totales;
+        if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
+            const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
+            t.SuperficieGanadera =
+                simple((t.SuperficieGanadera - meses * viejo / 12) + meses * nuevo / 12);
+        }
+        t.SuperficieTotal = simple(t.SuperficieTotal - viejo + nuevo);
+        escribirEtiqueta(EtiquetaTotal::SupTot);
+        escribirEtiqueta(EtiquetaTotal::SupGan);
+    }
+    Sender.setAsFloat(nuevo);
+    if (nuevo == 0) {
+        // A resource without area feeds nothing.
+        campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
+        campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(0);
+    }
+}
+
+void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& Text) {
+    if (Text.trimmed().isEmpty()) return;
+    const float nuevo = leerDecimal(Text);
+    if (!(nuevo >= 0 && nuevo < 13)) return;  // out of range: ignored without a word
+    if (nuevo != std::nearbyint(nuevo))
+        throw ConversionError(QStringLiteral("'%1' no es un valor entero válido").arg(Text));
+    DataSet& ds = Sender.dataSet();
+    if (!ds.isEditing()) ds.edit();
+    if (Totales && campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
+        guardarTotalesAntesDeEditar(ds);
+        TotalesCorrientes& t = *Totales;
+        const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
+        const long double viejo = Sender.asInteger();
+        t.SuperficieGanadera =
+            simple((long double)t.SuperficieGanadera - simple(superficie * viejo / 12) +
+                   simple(superficie * nuevo / 12));
+        escribirEtiqueta(EtiquetaTotal::SupGan);
+    }
+    Sender.setAsInteger(int(nuevo));
+}
+
+void TDM::tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text) {
+    const float nuevo = leerRaciones(Text);
+    DataSet& ds = Sender.dataSet();
+    if (!ds.isEditing()) ds.edit();
+    const long double viejo = Sender.asFloat();
+    const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
+    const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
+    if (Totales && (nuevo != 0) != (viejo != 0)) {
+        guardarTotalesAntesDeEditar(ds);
+        TotalesCorrientes& t = *Totales;
+        // The resource starts or stops feeding.
+        t.SuperficieGanadera = nuevo != 0 ? simple(superficie * meses / 12 + t.SuperficieGanadera)
+                                          : simple(t.SuperficieGanadera - superficie * meses / 12);
+        escribirEtiqueta(EtiquetaTotal::SupGan);
+    }
+    if (meses != 0) campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(double(meses * nuevo / 12 / 365));
+    Sender.setAsInteger(entero(nuevo));
+}
+
+void TDM::tabSuperficieSuperficieRac_Ha_DiaSetText(Field& Sender, const QString& Text) {
+    const float nuevo = leerDecimal(Text);
+    DataSet& ds = Sender.dataSet();
+    if (!ds.isEditing()) ds.edit();
+    const long double viejo = Sender.asFloat();
+    const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
+    const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
+    if (Totales && (nuevo != 0) != (viejo != 0)) {
+        guardarTotalesAntesDeEditar(ds);
+        TotalesCorrientes& t = *Totales;
+        t.SuperficieGanadera = nuevo != 0 ? simple(superficie * meses / 12 + t.SuperficieGanadera)
+                                          : simple(t.SuperficieGanadera - superficie * meses / 12);
+        escribirEtiqueta(EtiquetaTotal::SupGan);
+    }
+    if (meses != 0)
+        campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(entero(nuevo / (meses / 12 / 365)));
+    Sender.setAsFloat(nuevo);
+}
+
+void TDM::tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString& Text) {
+    const float nuevo = leerDecimal(Text);
+    DataSet& ds = Sender.dataSet();
+    if (!ds.isEditing()) ds.edit();
+    const long double viejo = Sender.asFloat();
+    if (Totales) {
+        guardarTotalesAntesDeEditar(ds);
+        // Counted whatever the row's rations per ton, until the next full recomputation.
+        Totales->TotalSuplementacion = simple(Totales->TotalSuplementacion + nuevo - viejo);
+        escribirEtiqueta(EtiquetaTotal::Suplementacion);
+    }
+    Sender.setAsFloat(nuevo);
+    if (nuevo == 0) campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
 }
