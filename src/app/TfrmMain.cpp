@@ -52,6 +52,7 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     EnlazarControles();
     EnlazarMenuModelos();
     EnlazarMenuSistema();
+    EnlazarGrillas();
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -69,6 +70,7 @@ TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
     DM.FijarEdadServicio = nullptr;
     DM.ActualizarCalculos2 = nullptr;
+    DesenlazarGrillas();
 }
 
 DbEdit* TfrmMain::dataEdit(DataSet* ds, const char* field, const char* name) {

@@ -21,6 +21,9 @@ class DbGrid;
 class DbLookupCombo;
 class PickListCombo;
 class Dialogs;
+class Field;
+class QColor;
+class QFont;
 class TDM;
 class Calculos;
 struct EntornoRespaldo;
@@ -96,6 +99,29 @@ public:
     // Creates a model of that name with the default figures and rows and makes it current.
     void NuevoModelo(const QString& nombre);
     void Salir1Click();
+
+    // Grids: key rules, cell colours and the comparison list (TfrmMain_Grids.cpp).
+    void dbgSuperficieKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgDatosSuplementosxKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgVentasKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgComprasKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgHaciendaAvKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgCostoRFKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgCostosKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgEstructuraKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void dbgSuperficieKeyPress(DbGrid& Sender, QChar& Key);
+    void dbgVentasKeyPress(DbGrid& Sender, QChar& Key);
+    void dbgCostoRFKeyPress(DbGrid& Sender, QChar& Key);
+    void dbgCostosKeyPress(DbGrid& Sender, QChar& Key);
+    void dbgEstructuraKeyPress(DbGrid& Sender, QChar& Key);
+    void dbgHaciendaAvKeyPress(DbGrid& Sender, QChar& Key);
+    void dbgSuperficieGetCellParams(DbGrid& Sender, Field& Column, int Row, QFont& AFont,
+                                    QColor& Background, bool Highlight);
+    void dbgSuperficieAVGetCellParams(DbGrid& Sender, Field& Column, int Row, QFont& AFont,
+                                      QColor& Background, bool Highlight);
+    void dbgDatosSuplementosGetCellParams(DbGrid& Sender, Field& Column, int Row, QFont& AFont,
+                                          QColor& Background, bool Highlight);
+    void dbgModelosChangeSelection(DbGrid& Sender);
 
     // --- Components (names as the window's design gives them).
     QTabWidget* pgcDatos = nullptr;
@@ -203,6 +229,12 @@ private:
     void EnlazarControles();
     void EnlazarMenuModelos();
     void EnlazarMenuSistema();
+    // The grids' options and handlers, and what the data module's cell handlers need of this
+    // window (TfrmMain_Grids.cpp); DesenlazarGrillas undoes the latter.
+    void EnlazarGrillas();
+    void DesenlazarGrillas();
+    bool ConfirmarBorrado();
+    bool GuardarFila(DataSet& ds);  // false when the store failed (its text has been shown)
     EntornoRespaldo EntornoDeRespaldo();
     DbEdit* dataEdit(DataSet* ds, const char* field, const char* name);
     DbGrid* dataGrid(DataSet* ds, const char* name, const QVector<DbGridColumn>& columns);
