@@ -26,11 +26,14 @@ namespace {
 
 constexpr bool kReadOnly = true;
 
+// Descriptions get a fixed width so that every column of a grid fits its half of the page.
 DbGridColumn col(const char* field, const char* title, bool readOnly = false) {
     DbGridColumn c;
     c.fieldName = QString::fromUtf8(field);
     c.title = QString::fromUtf8(title);
     c.readOnly = readOnly;
+    if (c.fieldName.endsWith(QLatin1String("Nombre")) || c.fieldName == "HaciendaCategoria")
+        c.width = 150;
     return c;
 }
 
