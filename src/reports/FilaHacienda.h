@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+
+class TDM;
+
+// The trade row of a livestock category of the current model (table Haciendas) and the pricing
+// of a number of heads by it. Shared by the listings and charts that value sales and purchases.
+
+// Conditions that pick the row of each category.
+namespace CondicionHacienda {
+inline const QString VentaToros = QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Toros'");
+inline const QString VentaVacas = QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Vacas'");
+inline const QString VentaVaquillonas =
+    QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Vaquillonas'");
+inline const QString VentaTerneros =
+    QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Terneros'");
+inline const QString VentaTerneras =
+    QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Terneras'");
+inline const QString CompraToros = QStringLiteral("HaciendaCV='C' AND HaciendaCategoria='Toros'");
+// The purchase row that is not the bulls': the replacement heifers.
+inline const QString CompraVaquillonas =
+    QStringLiteral("HaciendaCV='C' AND HaciendaCategoria<>'Toros'");
+}  // namespace CondicionHacienda
+
+struct FilaHacienda {
+    bool Encontrada = false;  // false: no row matched, every number 0 and the unit empty
+    double Peso = 0;          // kg per head, as stored
+    double Precio = 0;        // as stored
+    QString Unidad;           // as stored
+    double Gastos = 0;        // percent, as stored
+
+    // Priced by weight: the unit without outer blanks is exactly "$/kg" (letter case counts).
+    bool PorKilo() const;
+    // Gross amount of that many heads, in extended precision.
+    long double Bruto(float cabezas) const;
+};
+
+// Gross and net (sale) or cost (purchase) of a number of heads, in single precision.
+struct ImporteHacienda {
+    float Bruto = 0;
+    float Neto = 0;
+};
+// A sale's net amount: the commercial expenses are taken off.
+ImporteHacienda ValorVenta(const FilaHacienda& fila, float cabezas);
+// A purchase's cost: the commercial expenses are added.
+ImporteHacienda ValorCompra(const FilaHacienda& fila, float cabezas);
+
+// The first row of the current model that meets condicion, read through the data module's
+// scratch query qryCalculo2 (closed again before returning). Throws DataError.
+FilaHacienda LeerFilaHacienda(TDM& dm, const QString& condicion);
