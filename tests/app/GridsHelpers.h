@@ -1,0 +1,77 @@
+#pragma once
+// Driving the main window's grids with keys, as a user does.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "MainWindowFixture.h"
+#include "platform/dataset/SqlDataSet.h"
+#include "platform/widgets/DbGrid.h"
+
+class GridsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f = std::make_unique<MainWindowFixture>();
+        w = f->win.get();
+        w->activateWindow();
+        QTest::qWaitForWindowActive(w);
+    }
+    void TearDown() override { f.reset(); }
+
+    TDM& dm() { return *f->dm; }
+    ScriptedDialogs& dialogs() { return f->dialogs; }
+
+    // Shows the grid's page (as a click on its tab does) and puts the focus on a cell.
+    void celda(DbGrid* g, int row, int col) {
+        QWidget* page = g;
+        while (page && page->parentWidget() && page->parentWidget()->parentWidget() != w->pgcDatos)
+            page = page->parentWidget();
+        if (w->pgcDatos->currentWidget() != page) {
+            w->pgcDatos->setCurrentWidget(page);
+            QApplication::processEvents();
+        }
+        g->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g->hasFocus(); }, 1000));
+        if (row >= g->model()->rowCount()) return;  // an empty grid
+        g->setCurrentIndex(g->model()->index(row, col));
+        ASSERT_EQ(g->dataSet()->recNo(), row);
+    }
+
+    static QWidget* foco() { return QApplication::focusWidget(); }
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(foco(), k, m);
+        QApplication::processEvents();
+    }
+    // ASCII only (QTest aborts on other characters).
+    static void teclear(const QString& text) {
+        for (QChar c : text) QTest::keyClick(foco(), c.toLatin1());
+    }
+    // Types a cell's text over what it holds and presses Enter.
+    void escribir(DbGrid* g, int row, int col, const QString& text) {
+        celda(g, row, col);
+        if (text.isEmpty()) {
+            tecla(Qt::Key_F2);
+            ASSERT_TRUE(g->isEditorOpen());
+            qobject_cast<QLineEdit*>(g->cellEditor())->selectAll();
+            tecla(Qt::Key_Backspace);
+        } else {
+            teclear(text);
+        }
+        tecla(Qt::Key_Return);
+    }
+
+    // A figure as stored in the file.
+    QVariant guardado(const QString& sql) {
+        SqlDataSet q("check", dm().connectionName());
+        q.setSql(sql);
+        q.open();
+        return q.isEmpty() ? QVariant() : q.fields()[0]->value();
+    }
+    Field& campo(DataSet* ds, const char* name) { return *ds->fieldByName(name); }
+
+    std::unique_ptr<MainWindowFixture> f;
+    TfrmMain* w = nullptr;
+};
