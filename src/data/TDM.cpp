@@ -219,12 +219,15 @@ void TDM::FiltrarModeloActual() {
 bool TDM::ExisteModelo(const QString& nombre) {
     // The name is bound, never pasted, and compared without regard to case, accented letters
     // included (SQLite's own NOCASE folds ASCII only).
-    AbrirConsulta(*qryCalculo, QStringLiteral("SELECT DatoID, DatoModeloNombre FROM Datos"));
+    // Names that differ only in surrounding blanks look the same in the selector: they count
+    // as one. The alias reads a name whole (blanks may carry it past the column's 50).
+    AbrirConsulta(*qryCalculo,
+                  QStringLiteral("SELECT DatoID, DatoModeloNombre AS Nombre FROM Datos"));
     const QString buscado = nombre.trimmed();
     bool existe = false;
-    Field* f = qryCalculo->fieldByName(QStringLiteral("DatoModeloNombre"));
+    Field* f = qryCalculo->fieldByName(QStringLiteral("Nombre"));
     for (qryCalculo->first(); !qryCalculo->eof(); qryCalculo->next()) {
-        if (QString::compare(f->asString(), buscado, Qt::CaseInsensitive) == 0) {
+        if (QString::compare(f->asString().trimmed(), buscado, Qt::CaseInsensitive) == 0) {
             existe = true;
             break;
         }
