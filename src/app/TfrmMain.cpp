@@ -52,6 +52,7 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     EnlazarControles();
     EnlazarMenuModelos();
     EnlazarMenuSistema();
+    EnlazarInformes();
     EnlazarGrillas();
 
     // The window sees every key before the focused control does.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/TotalesCorrientes.h"
+#include "platform/report/Report.h"
 #include "platform/widgets/DbGridColumn.h"
 
 class QAction;
@@ -27,6 +28,7 @@ class QFont;
 class TDM;
 class Calculos;
 struct EntornoRespaldo;
+struct InformeContexto;
 
 // The main window: input pages, indicators, grids, results page and menus. Its handlers keep
 // their names; their definitions are split by concern over TfrmMain_*.cpp.
@@ -123,6 +125,56 @@ public:
                                           QColor& Background, bool Highlight);
     void dbgModelosChangeSelection(DbGrid& Sender);
 
+    // Results: the report components, the results page's buttons and the menu "Listados y
+    // gráficos" (TfrmMain_Informes.cpp). A menu item clicks its button.
+    Report frCompRodeo{QStringLiteral("frCompRodeo")};
+    Report frResultadosFisicos{QStringLiteral("frResultadosFisicos")};
+    Report frComprasyVentas{QStringLiteral("frComprasyVentas")};
+    Report frDetalleIngresos{QStringLiteral("frDetalleIngresos")};
+    Report frDetalleCostos{QStringLiteral("frDetalleCostos")};
+    Report frDetalleEstructura{QStringLiteral("frDetalleEstructura")};
+    Report frResultadosEco{QStringLiteral("frResultadosEco")};
+    Report frGrafOferta{QStringLiteral("frGrafOferta")};
+    Report frGrafRodeo{QStringLiteral("frGrafRodeo")};
+    Report frGrafCompIng{QStringLiteral("frGrafCompIng")};
+    Report frGrafCompGas{QStringLiteral("frGrafCompGas")};
+    Report frGrafResultados{QStringLiteral("frGrafResultados")};
+    Report frCompleto{QStringLiteral("frCompleto")};
+    Report frComparado{QStringLiteral("frComparado")};
+    // Prepares and shows a report; unset, the modal preview (tests put their own here).
+    std::function<void(Report&)> MostrarInforme;
+    // What a report routine reads of this window, as it stands now.
+    InformeContexto ContextoInforme();
+    void ListadoComposicionRodeo(Report& fr);
+    void butLicComposicionRodeoClick();
+    void repResultadosFisicosClick();
+    void butCompraVentaClick();
+    void butDetIngClick();
+    void butDetCostosClick();
+    void butDetEstClick();
+    void butResuEcoClick();
+    void butOfertaClick();
+    void butComposicionClick();
+    void butCompIngClick();
+    void butCompGasClick();
+    void butGrafResuClick();
+    void butCompletoClick();
+    void butComparadosClick();
+    void Composicindelosrodeos1Click();
+    void Resultadosfsicos1Click();
+    void Detallesdecomprasyventasdehacienda1Click();
+    void DetalledelIngresoNeto1Click();
+    void Detalledecostosdeproduccin1Click();
+    void Gastosdeestructura1Click();
+    void Resultadoseconmicos1Click();
+    void Ofertaforrajera1Click();
+    void Composicindelrodeototal1Click();
+    void Distribucindeingresos1Click();
+    void Distribucindegastos1Click();
+    void Resultadoseconmicos2Click();
+    void Informecompletodemodelo1Click();
+    void Resultadoscomparados1Click();
+
     // --- Components (names as the window's design gives them).
     QTabWidget* pgcDatos = nullptr;
     QWidget* tbsOferta = nullptr;
@@ -204,6 +256,20 @@ public:
     QAction* Eliminarmodelo1 = nullptr;
     QAction* Salir1 = nullptr;
     QMenu* Listados1 = nullptr;
+    QAction* Composicindelosrodeos1 = nullptr;
+    QAction* Resultadosfsicos1 = nullptr;
+    QAction* Detallesdecomprasyventasdehacienda1 = nullptr;
+    QAction* DetalledelIngresoNeto1 = nullptr;
+    QAction* Detalledecostosdeproduccin1 = nullptr;
+    QAction* Gastosdeestructura1 = nullptr;
+    QAction* Resultadoseconmicos1 = nullptr;
+    QAction* Ofertaforrajera1 = nullptr;
+    QAction* Composicindelrodeototal1 = nullptr;
+    QAction* Distribucindeingresos1 = nullptr;
+    QAction* Distribucindegastos1 = nullptr;
+    QAction* Resultadoseconmicos2 = nullptr;
+    QAction* Informecompletodemodelo1 = nullptr;
+    QAction* Resultadoscomparados1 = nullptr;
     QMenu* Sistema1 = nullptr;
     QAction* Ayuda1 = nullptr;
     QMenu* Copiadeseguridad1 = nullptr;
@@ -229,6 +295,7 @@ private:
     void EnlazarControles();
     void EnlazarMenuModelos();
     void EnlazarMenuSistema();
+    void EnlazarInformes();  // report layouts, result buttons and the menu "Listados y gráficos"
     // The grids' options and handlers, and what the data module's cell handlers need of this
     // window (TfrmMain_Grids.cpp); DesenlazarGrillas undoes the latter.
     void EnlazarGrillas();

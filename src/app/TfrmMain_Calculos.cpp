@@ -11,12 +11,15 @@
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/report/ReportError.h"
 #include "platform/widgets/DbEdit.h"
 
 void TfrmMain::Protegido(const std::function<void()>& accion) {
     try {
         accion();
     } catch (const DataError& e) {
+        dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
+    } catch (const ReportError& e) {
         dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
     }
 }
