@@ -49,13 +49,20 @@ float Calculos::ReceptividadEVHa() {
     Field* ocu = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
     const float ganadera = totales_.SuperficieGanadera;
     float receptividad = 0;
-    for (q.first(); !q.eof(); q.next()) {
-        const long double raciones = rac->asFloat();
-        const int ocupacion = ocu->asInteger();
-        if (ocupacion != kSuplemento)
-            receptividad = Simple(receptividad + (long double)ocupacion * raciones / 12 / 365);
-        else if (ganadera != 0)
-            receptividad = Simple(receptividad + sup->asFloat() * raciones / 365 / ganadera);
+    // EV per hectare of the livestock area: each resource weighs by its area and months, as a
+    // supplement weighs by its tons; adding the resources' bare rates would count 1 ha of a
+    // rich pasture like 1,000 ha of it.
+    if (ganadera != 0) {
+        for (q.first(); !q.eof(); q.next()) {
+            const long double raciones = rac->asFloat();
+            const int ocupacion = ocu->asInteger();
+            const long double cantidad = sup->asFloat();
+            if (ocupacion != kSuplemento)
+                receptividad = Simple(receptividad + cantidad * ocupacion * raciones / 12 / 365 /
+                                                         ganadera);
+            else
+                receptividad = Simple(receptividad + cantidad * raciones / 365 / ganadera);
+        }
     }
     q.close();
     return receptividad;

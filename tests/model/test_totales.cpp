@@ -61,8 +61,8 @@ TEST(Totales, RecomputedFromScratch) {
 // 100 rations per ha per year over 365 days: 0.274 EV per ha, 273.97 EV on 1000 ha.
 const double kRac = 100.0 / 365;
 
-// Supply and carrying capacity: resources add their daily rates; a supplement feeds the herd and
-// spreads over the livestock area, and only while there is one.
+// Supply and carrying capacity: the capacity is the EV fed per hectare of livestock area, each
+// resource weighing by its area; a supplement spreads over the livestock area, while there is one.
 TEST(Totales, SupplyAndCarryingCapacity) {
     struct Caso {
         const char* nombre;
@@ -71,7 +71,13 @@ TEST(Totales, SupplyAndCarryingCapacity) {
     } casos[] = {
         {"second resource of 500 ha",
          [](ModeloDePrueba& m) { m.AgregarSuperficie("Pastura", 500, 100, 12); }, 1500 * kRac,
+         kRac},
+        {"richer second resource of 500 ha",
+         [](ModeloDePrueba& m) { m.AgregarSuperficie("Pastura", 500, 400, 12); }, 3000 * kRac,
          2 * kRac},
+        {"small rich resource grazed six months",
+         [](ModeloDePrueba& m) { m.AgregarSuperficie("Verdeo", 10, 1000, 6); }, 1050 * kRac,
+         (1000 * 100 + 10 * 6 * 1000 / 12.0) / 365 / 1005},
         {"supplement of 10 tons at 1000 rations",
          [](ModeloDePrueba& m) { m.AgregarSuperficie("Grano", 10, 1000, 99); }, (1000 + 100) * kRac,
          kRac + 0.1 * kRac},
