@@ -128,3 +128,28 @@ TEST(DesignPage, NoSurplusHidesTheSaleControls) {
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(f.win->lblMarcados->text(), "182 cab");  // unchanged: no calves marked
 }
+
+TEST(DesignPage, PageChangeRefiltersTheForageRows) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    f.dm->qryCalculo->execute(
+        "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, SuperficieSuperficie, "
+        "SuperficieRac_Ha_Ano, SuperficieCosto, SuperficiePrecio, SuperficieOcupacion) "
+        "VALUES (?, 'Maiz', 5, 1000, 1, 120, 99)",
+        {f.dm->EstadoDatoID()});
+    f.dm->qryCalculo->execute(
+        "UPDATE Superficies SET SuperficieCosto=1 WHERE SuperficieNombre='Campo natural'");
+    w.ActualizarModelo();
+
+    w.pgcDatos->setCurrentWidget(w.tbsEconomicos);  // as the user would
+    QTest::qWait(20);  // a hidden selector must not switch the model behind the page's back
+    ASSERT_EQ(w.dbgCostoRF->cellText(0, 0), "Campo natural");
+    ASSERT_EQ(f.dm->tabSuperficie->recordCount(), 2);
+    EXPECT_EQ(w.dbgCostoRF->cellText(1, 0), "Maiz");
+    EXPECT_EQ(w.dbgCostoRF->cellText(1, 2), "$/ton");
+    EXPECT_EQ(w.dbgCostoRF->cellText(0, 2), "$/ha");
+
+    w.pgcDatos->setCurrentWidget(w.tbsOferta);
+    QTest::qWait(20);
+    EXPECT_EQ(f.dm->tabSuperficie->recordCount(), 7);
+}

@@ -147,8 +147,16 @@ bool DbLookupCombo::setKeyValue(const QVariant& key) {
     return ok;
 }
 
+void DbLookupCombo::showPopup() {
+    popupOpen_ = true;
+    QComboBox::showPopup();
+}
+
 void DbLookupCombo::hidePopup() {
     QComboBox::hidePopup();
+    // Hiding the combo box hides a list that was never opened: that is no close-up.
+    if (!popupOpen_) return;
+    popupOpen_ = false;
     // The combo box reports the chosen item only after hiding its list: run the handler once
     // the choice has been written.
     QPointer<DbLookupCombo> self(this);

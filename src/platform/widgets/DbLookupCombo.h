@@ -43,6 +43,7 @@ public:
     // Attach and detach at run time.
     std::function<void()> onCloseUp;
 
+    void showPopup() override;
     void hidePopup() override;
 
 private:
@@ -61,4 +62,5 @@ private:
     QList<QMetaObject::Connection> dataLinks_, listLinks_;
     QVariant shownKey_;
     ErrorReporter errors_{this};
+    bool popupOpen_ = false;
 };

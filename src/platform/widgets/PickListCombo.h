@@ -13,9 +13,17 @@ public:
     // Attach and detach at run time.
     std::function<void()> onCloseUp;
 
-    // Qt reports the chosen item only after the list is hidden: tell one turn later.
+    void showPopup() override {
+        popupOpen_ = true;
+        QComboBox::showPopup();
+    }
+
+    // Qt reports the chosen item only after the list is hidden: tell one turn later. Hiding
+    // the combo box hides a list that was never opened: that is no close-up.
     void hidePopup() override {
         QComboBox::hidePopup();
+        if (!popupOpen_) return;
+        popupOpen_ = false;
         QPointer<PickListCombo> self(this);
         QTimer::singleShot(0, this, [self] {
             if (self && self->onCloseUp) {
@@ -24,4 +32,7 @@ public:
             }
         });
     }
+
+private:
+    bool popupOpen_ = false;
 };
