@@ -24,7 +24,8 @@ struct Mostrados {
     explicit Mostrados(TfrmMain& w) {
         w.MostrarInforme = [this](Report& r) {
             r.prepare();
-            vistos.push_back({&r, r.prepared().pages.value(0).plainText(), r.defaultPdfName()});
+            vistos.push_back(
+                {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
         };
     }
 };
@@ -113,7 +114,8 @@ TEST(Informes, AFailureIsToldAndNoPreviewOpens) {
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].kind, "message");
     EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::Error);
-    EXPECT_TRUE(f.dialogs.shown[0].text.contains("Superficies")) << f.dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(f.dialogs.shown[0].text.contains("Superficies"))
+        << f.dialogs.shown[0].text.toStdString();
 
     f.dialogs.clear();
     w.Protegido([] { throw ReportError("No se puede escribir el archivo x.pdf"); });
