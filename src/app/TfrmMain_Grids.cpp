@@ -1,4 +1,5 @@
 // The data grids: options, key rules, silver cells, row deletion and the comparison list.
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
@@ -40,6 +41,21 @@ bool sinArea(const QVariant& v) { return v.toDouble() == 0; }  // null reads 0
 
 constexpr QChar kEnter('\r');
 
+// Narrow columns for the design page's half-width grids: each as wide as its title, the first
+// as wide as a usual resource name.
+void anchosJustos(DbGrid* g) {
+    const QFontMetrics titulo(g->horizontalHeader()->font());
+    const QFontMetrics celda(g->font());
+    QVector<DbGridColumn> cols = g->columns();
+    for (int c = 0; c < cols.size(); ++c) {
+        cols[c].width = titulo.horizontalAdvance(cols[c].heading()) + 10;
+        if (c == 0)
+            cols[c].width = std::max(
+                cols[c].width, celda.horizontalAdvance(QStringLiteral("Verdeos de invierno")) + 14);
+    }
+    g->setColumns(cols);
+}
+
 }  // namespace
 
 void TfrmMain::EnlazarGrillas() {
@@ -52,6 +68,10 @@ void TfrmMain::EnlazarGrillas() {
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    anchosJustos(dbgSuperficie);
+    anchosJustos(dbgDatosSuplementos);
+    dbgModelos->horizontalHeader()->setStretchLastSection(true);
+
     DbGridOptions o = dbgSuperficie->options();
     o.inserting = false;
     o.deleting = false;

@@ -160,6 +160,7 @@ void TfrmMain::CrearPaginaDiseno() {
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
+    split->setSizes({640, 440});  // room for the four columns of the forage grid
 }
 
 QWidget* TfrmMain::CrearIndicadores() {
