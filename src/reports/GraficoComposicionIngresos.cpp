@@ -1,0 +1,60 @@
+#include "reports/GraficoComposicionIngresos.h"
+
+#include "model/Calculos.h"
+#include "model/Precision.h"
+#include "platform/report/Report.h"
+#include "reports/FilaHacienda.h"
+#include "reports/Grafico.h"
+#include "reports/Informe.h"
+#include "reports/InformeContexto.h"
+
+using precision::Redondear;
+using precision::Simple;
+
+void GraficoComposicionIngresos(Report& fr, const InformeContexto& ctx) {
+    ChartView& torta = BuscarGrafico(fr, QStringLiteral("Chart1"));
+    ChartView& barras = BuscarGrafico(fr, QStringLiteral("Chart2"));
+    IniciarInforme(fr, ctx, kPdfGrafCompIng);
+
+    // Heads sold in a year. The bulls are the herd's bulls, in whole heads, over their service
+    // life, the quotient kept with its fraction (the sales income rounds it instead).
+    Calculos& c = ctx.calc;
+    const long double u = c.EscalaRodeo();
+    const long double v = c.VientresEnServicio();
+    const float vaquillonas = c.VaquillonasVenta();
+    const float machos = Simple(Redondear(c.LeerPorcDTT() / 100.0L * v / 2));
+    struct Venta {
+        const char* etiqueta;
+        const QString& condicion;
+        float cabezas;
+    };
+    const Venta ventas[] = {
+        {"Toros", CondicionHacienda::VentaToros,
+         Simple(Calculos::TorosPorVida(Redondear(c.LeerPorcToros() * u), c.LeerVidaToros()))},
+        {"Vacas", CondicionHacienda::VentaVacas,
+         Simple(Redondear(
+             ((((long double)c.PorcentajeNoDestetan() - c.LeerMortandad()) + c.LeerPorcCUT()) -
+              c.PorcentajeSegundoServicio()) *
+             u))},
+        {"Vaquillonas", CondicionHacienda::VentaVaquillonas, vaquillonas},
+        {"Terneros", CondicionHacienda::VentaTerneros, machos},
+        {"Terneras", CondicionHacienda::VentaTerneras,
+         Simple(
+             Redondear(((long double)machos - vaquillonas) - c.PorcentajeReposicionPropia() * u))},
+    };
+
+    // A category without heads or without a sale row has no income and no item; a negative
+    // income (more female calves kept than weaned) is shown as it is.
+    SerieGrafico serie(fr);
+    for (const Venta& venta : ventas) {
+        if (venta.cabezas == 0) continue;
+        const float ingreso =
+            ValorVenta(LeerFilaHacienda(ctx.DM, venta.condicion), venta.cabezas).Neto;
+        if (ingreso != 0) serie.agregar(QLatin1String(venta.etiqueta), ingreso);
+    }
+
+    serie.poner(torta);
+    serie.poner(barras);
+    fr.setView3D(ctx.Vista3D);
+    TerminarInforme(fr, ctx);
+}

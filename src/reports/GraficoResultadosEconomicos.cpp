@@ -1,0 +1,46 @@
+#include "reports/GraficoResultadosEconomicos.h"
+
+#include "data/TotalesCorrientes.h"
+#include "model/Calculos.h"
+#include "model/Precision.h"
+#include "platform/report/Report.h"
+#include "reports/Grafico.h"
+#include "reports/Informe.h"
+#include "reports/InformeContexto.h"
+
+using precision::Simple;
+
+void GraficoResultadosEconomicos(Report& fr, const InformeContexto& ctx) {
+    ChartView* graficos[3] = {&BuscarGrafico(fr, QStringLiteral("Chart1")),
+                              &BuscarGrafico(fr, QStringLiteral("Chart2")),
+                              &BuscarGrafico(fr, QStringLiteral("Chart3"))};
+    IniciarInforme(fr, ctx, kPdfGrafResultados);
+
+    Calculos& c = ctx.calc;
+    const long double n = Simple((long double)c.IngresoVentas() - c.CostoCompras());
+    const long double d = c.CostosProduccion();
+    const long double m = c.AmortizacionAnual();
+    const long double e = c.GastosEstructura();
+    // Costs go down as negative bars; the margins keep their sign.
+    const std::pair<const char*, long double> pasos[] = {
+        {"Ingreso neto", n},
+        {"Gastos directos", -d},
+        {"Margen bruto", Simple(n - d)},
+        {"Amortizaciones", -m},
+        {"MB con amort.", Simple(n - (d + m))},
+        {"Gastos estructura", -e},
+        {"Margen neto", Simple(n - (d + m + e))},
+    };
+
+    const float divisores[3] = {ctx.Totales.SuperficieGanadera, c.VientresEnServicio(),
+                                c.CabezasRodeo()};
+    for (int i = 0; i < 3; ++i) {
+        SerieGrafico serie(fr);
+        if (divisores[i] != 0)
+            for (const auto& [etiqueta, valor] : pasos)
+                serie.agregar(QLatin1String(etiqueta), valor / divisores[i]);
+        serie.poner(*graficos[i]);
+    }
+    fr.setView3D(ctx.Vista3D);
+    TerminarInforme(fr, ctx);
+}
