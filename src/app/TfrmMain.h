@@ -146,6 +146,10 @@ public:
     // What a report routine reads of this window, as it stands now.
     InformeContexto ContextoInforme();
     void ListadoComposicionRodeo(Report& fr);
+    // nModeloID 0: the listing of its own; a model id: column nOrden of the comparison;
+    // -1 with nOrden 3: the comparison's third column emptied.
+    void ListadoResultadosFisicos(Report& fr, int nModeloID, int nOrden);
+    void ListadoResultadosEconomicos(Report& fr, int nModeloID, int nOrden);
     void butLicComposicionRodeoClick();
     void repResultadosFisicosClick();
     void butCompraVentaClick();

@@ -9,14 +9,20 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/report/ReportError.h"
 #include "platform/widgets/DbLookupCombo.h"
+#include "reports/DisenoComparado.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
 #include "reports/ListadoComposicionRodeo.h"
+#include "reports/ListadoResultadosEconomicos.h"
+#include "reports/ListadoResultadosFisicos.h"
 
 void TfrmMain::EnlazarInformes() {
     // The layouts are compiled in: a failure here is a fault of the program, told all the same.
     try {
         CargarDiseno(frCompRodeo, kDisenoCompRodeo);
+        CargarDiseno(frResultadosFisicos, kDisenoResultadosFisicos);
+        CargarDiseno(frResultadosEco, kDisenoResultadosEco);
+        CargarDiseno(frComparado, kDisenoComparado);
     } catch (const ReportError& e) {
         dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
     }
@@ -99,12 +105,10 @@ void TfrmMain::butLicComposicionRodeoClick() {
     Protegido([this] { ListadoComposicionRodeo(frCompRodeo); });
 }
 // The routines of these results come with their listings and charts.
-void TfrmMain::repResultadosFisicosClick() {}
 void TfrmMain::butCompraVentaClick() {}
 void TfrmMain::butDetIngClick() {}
 void TfrmMain::butDetCostosClick() {}
 void TfrmMain::butDetEstClick() {}
-void TfrmMain::butResuEcoClick() {}
 void TfrmMain::butOfertaClick() {}
 void TfrmMain::butComposicionClick() {}
 void TfrmMain::butCompIngClick() {}

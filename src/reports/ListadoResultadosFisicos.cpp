@@ -1,0 +1,216 @@
+#include "reports/ListadoResultadosFisicos.h"
+
+#include "data/TDM.h"
+#include "data/TotalesCorrientes.h"
+#include "model/Calculos.h"
+#include "model/Precision.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/report/Report.h"
+#include "reports/FilaHacienda.h"
+#include "reports/Informe.h"
+#include "reports/InformeContexto.h"
+
+using precision::Redondear;
+using precision::Simple;
+
+const char* const kVariablesResultadosFisicos[23] = {
+    "SUPGAN",  "PRODTOT",  "PRODHA",  "PRODCAB",    "PRODVIENTRE", "ADP",
+    "CARKG",   "CAREV",    "CAREXIS", "CAREFSTK",   "CARPM",       "REPPRENEZ",
+    "REPDTT",  "REPTOROS", "REPCUT",  "PRIMERSERV", "REPREPOS",    "REPVSERV",
+    "REPVPRE", "REPTM",    "REPDV",   "REPPSM",     "REPPPM"};
+
+namespace {
+
+// The service-age selector's items, by index.
+const char* const kEdadesServicio[3] = {"15 meses", "24-27 meses", "32 o más meses"};
+
+// Heads, kg and EV of the herd, counted group by group; each sum stored after every step.
+struct Recuento {
+    float H = 0, K = 0, V = 0;
+    // x heads before rounding; a group without a weight adds no kilograms, without an EV value
+    // no EV.
+    float sumar(long double x, const float* kg, const float* ev) {
+        const float n = Simple(Redondear(x));
+        H = Simple((long double)H + n);
+        if (kg) K = Simple((long double)K + (long double)*kg * n);
+        if (ev) V = Simple((long double)V + (long double)*ev * n);
+        return n;
+    }
+};
+
+class ResultadosFisicos {
+public:
+    ResultadosFisicos(Report& fr, const InformeContexto& ctx, const QString& sufijo)
+        : fr_(fr), ctx_(ctx), c_(ctx.calc), sufijo_(sufijo) {}
+
+    void llenar() {
+        const float A = ctx_.Totales.SuperficieGanadera;
+        if (A != 0) set("SUPGAN", numfmt::formatC(A, 0));
+
+        const float P = c_.ProduccionKg();
+        const long double p = P;
+        if (P != 0) set("PRODTOT", numfmt::formatC(P, 0));
+        if (P != 0 && A != 0) set("PRODHA", numfmt::formatC(p / A, 0));
+
+        E_ = c_.EscalaRodeo();
+        const Recuento r = recuento();
+        if (r.H != 0 && P != 0) {
+            set("PRODCAB", numfmt::formatC(p / r.H, 0));
+            set("ADP", numfmt::formatC(p / r.H / 365, 3));
+        }
+
+        const float VT = c_.VientresEnServicio();
+        const long double vt = VT;
+        if (VT != 0 && P != 0) set("PRODVIENTRE", numfmt::formatC(p / VT, 0));
+
+        const float kilosRodeo = c_.KilosRodeo();
+        if (kilosRodeo != 0 && A != 0)
+            set("CARKG", numfmt::formatC((long double)kilosRodeo / A, 0));
+        if (P != 0 && r.K != 0) set("CAREFSTK", numfmt::formatC(p / r.K * 100, 0));
+        if (r.V != 0 && A != 0) set("CAREV", numfmt::formatC((long double)r.V / A, 2));
+        if (r.H != 0 && A != 0) set("CAREXIS", numfmt::formatF((long double)r.H / A, 2));
+
+        pesoMedio();
+
+        // The rates as the design page's edits hold them.
+        set("REPPRENEZ", numfmt::formatF(campo("DatoPorcPrenez"), 1));
+        set("REPDTT", numfmt::formatF(campo("DatoPorcDTT"), 1));
+        set("REPTOROS", numfmt::formatF(campo("DatoPorcToros"), 1));
+        set("REPCUT", numfmt::formatF(campo("DatoPorcCUT"), 1));
+
+        const float R = Simple((long double)c_.PorcentajeReposicionPropia() * E_);
+        if (R != 0 && VT != 0) set("REPREPOS", numfmt::formatC((long double)R / VT * 100, 1));
+
+        const int indice = c_.IndiceEdad();
+        set("PRIMERSERV", indice >= 0 ? QString::fromUtf8(kEdadesServicio[indice]) : QString());
+
+        if (VT != 0) set("REPVSERV", numfmt::formatC(VT, 0));
+        const float prenez = c_.LeerPorcPrenez();
+        if (VT != 0 && prenez != 0)
+            set("REPVPRE", numfmt::formatC((long double)prenez * vt / 100, 0));
+
+        const float dtt = c_.LeerPorcDTT();
+        const float M = Simple((long double)dtt * vt / 100);
+        if (VT != 0 && dtt != 0 && M != 0) {
+            set("REPTM", numfmt::formatC(M, 0));
+            set("REPPSM", numfmt::formatC((1 - (long double)M / vt) * 100, 1));
+            if (prenez != 0)
+                set("REPPPM",
+                    numfmt::formatC((1 - (long double)M / ((long double)prenez * vt / 100)) * 100,
+                                    1));
+        }
+
+        // Kilograms weaned: the female calves on the herd scale, the males on the breeding
+        // females, neither rounded to whole head.
+        const long double pesoTerneras =
+            LeerFilaHacienda(ctx_.DM, CondicionHacienda::VentaTerneras).Peso;
+        const long double pesoTerneros =
+            LeerFilaHacienda(ctx_.DM, CondicionHacienda::VentaTerneros).Peso;
+        const float Ft = Simple((long double)c_.PorcentajeTerneras() * E_ * pesoTerneras);
+        const float Mt = Simple((long double)dtt / 100 * vt / 2 * pesoTerneros);
+        const long double destete = (long double)Ft + Mt;
+        if (VT != 0 && destete != 0) set("REPDV", numfmt::formatC(destete / vt, 0));
+    }
+
+private:
+    void set(const char* stem, const QString& texto) {
+        fr_.setVariable(QLatin1String(stem) + sufijo_, texto);
+    }
+
+    // Weight or EV per head of a category, by its key.
+    float parametro(const char* clave) { return ctx_.DM.ParametroHacienda(QLatin1String(clave)); }
+
+    // A field of the current Datos row as the design page's edit holds it (typed, not yet
+    // stored, included); 0 without a value.
+    double campo(const char* nombre) {
+        SqlDataSet& datos = *ctx_.DM.tabDatos;
+        if (!datos.active() || datos.isEmpty()) return 0;
+        return datos.fieldByName(QLatin1String(nombre))->asFloat();
+    }
+
+    // The herd counted in whole heads, group by group.
+    Recuento recuento() {
+        const long double e = E_;
+        const uint8_t edad = c_.CategoriaEdadServicio();
+        Recuento r;
+        auto grupo = [&](long double x, const char* claveKg, const char* claveEv) {
+            const float peso = claveKg ? parametro(claveKg) : 0;
+            const float ev = claveEv ? parametro(claveEv) : 0;
+            return r.sumar(x, claveKg ? &peso : nullptr, claveEv ? &ev : nullptr);
+        };
+        // The replacement heifers weigh as the first-service age says; without one, nothing.
+        const char* vaqKg = edad == 1   ? "KG_VqRep"
+                            : edad == 2 ? "KG_Vq1_2"
+                            : edad == 3 ? "KG_Vq2_3"
+                                        : nullptr;
+        const char* vaqEv = edad == 1   ? "EV_VqRep"
+                            : edad == 2 ? "EV_Vq1_2"
+                            : edad == 3 ? "EV_Vq2_3"
+                                        : nullptr;
+
+        const long double propia = c_.PorcentajeReposicionPropia();
+        const long double segundo = c_.PorcentajeSegundoServicio();
+        grupo(c_.LeerPorcToros() * e, "KG_Toros", "EV_Toros");
+        const float vacasCC = grupo(c_.PorcentajeVacasCC() * e, "KG_VacCC", "EV_VacCC");
+        grupo(propia * e, vaqKg, vaqEv);
+        grupo(c_.LeerCompraVaq() * e, vaqKg, vaqEv);
+        grupo(segundo * e, "KG_VacBu", "EV_VacBu");
+        grupo(propia * e, "KG_TerHe", "EV_TerHe");
+        if (edad >= 2) grupo(c_.PorcentajeCategoria(3) * e, "KG_Vq1_2", "EV_Vq1_2");
+        if (edad >= 3) grupo(c_.PorcentajeCategoria(4) * e, "KG_Vq2_3", "EV_Vq2_3");
+        grupo(((100 - (long double)c_.LeerPorcDTT()) - segundo) * e, "KG_VacIn", "EV_VacIn");
+        // CUT cows on the counted cows with calf; they carry no kilograms, as in KilosRodeo.
+        grupo((long double)c_.LeerPorcCUT() * vacasCC / 100, nullptr, "EV_VcCut");
+        grupo(c_.VaquillonasVenta(), "KG_TerHe", "EV_TerHe");
+        return r;
+    }
+
+    // Weight per head of the herd, weighed by the category shares.
+    void pesoMedio() {
+        static const char* const claves[8] = {"KG_Toros", "KG_VacCC", "KG_VqRep", "KG_Vq1_2",
+                                              "KG_Vq2_3", "KG_VacBu", "KG_VacIn", "KG_VcCut"};
+        long double s = 0, w = 0;
+        for (uint8_t k = 0; k < 8; ++k) {
+            const long double porc = c_.PorcentajeCategoria(k);
+            s += porc;
+            w += porc * parametro(claves[k]);
+        }
+        const float S = Simple(s);
+        const float W = Simple(w);
+        if (S != 0 && W != 0) set("CARPM", numfmt::formatC((long double)W / S, 0));
+    }
+
+    Report& fr_;
+    const InformeContexto& ctx_;
+    Calculos& c_;
+    QString sufijo_;
+    float E_ = 0;
+};
+
+}  // namespace
+
+void ListadoResultadosFisicos(Report& fr, const InformeContexto& ctx, int nModeloID, int nOrden) {
+    const bool columna = nModeloID != 0;
+    const QString sufijo = columna ? QString::number(nOrden) : QString();
+    for (const char* stem : kVariablesResultadosFisicos)
+        fr.setVariable(QLatin1String(stem) + sufijo, QString());
+
+    if (columna) {
+        SqlDataSet& datos = *ctx.DM.tabDatos;
+        QString nombre;
+        if (datos.active() && !datos.isEmpty())
+            nombre = datos.fieldByName(QStringLiteral("DatoModeloNombre"))->asString();
+        fr.setVariable(QStringLiteral("MODELO") + sufijo, nombre);
+    } else {
+        fr.setVariable(QStringLiteral("NOMBRE"), ctx.NombreModelo);
+    }
+    // The comparison of two models: its third column stays empty.
+    if (nOrden == 3 && nModeloID == -1) {
+        fr.setVariable(QStringLiteral("MODELO3"), QString());
+        return;
+    }
+    fr.setDefaultPdfName(kPdfResultadosFisicos);
+
+    ResultadosFisicos(fr, ctx, sufijo).llenar();
+    TerminarInforme(fr, ctx, !columna);
+}
