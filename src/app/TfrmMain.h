@@ -146,6 +146,11 @@ public:
     // What a report routine reads of this window, as it stands now.
     InformeContexto ContextoInforme();
     void ListadoComposicionRodeo(Report& fr);
+    void GraficoOfertaForrajera(Report& fr);
+    void GraficoComposicionRodeo(Report& fr);
+    void GraficoComposicionIngresos(Report& fr);
+    void GraficoComposicionGastos(Report& fr);
+    void GraficoResultadosEconomicos(Report& fr);
     // nModeloID 0: the listing of its own; a model id: column nOrden of the comparison;
     // -1 with nOrden 3: the comparison's third column emptied.
     void ListadoResultadosFisicos(Report& fr, int nModeloID, int nOrden);

@@ -11,6 +11,11 @@
 #include "platform/widgets/DbLookupCombo.h"
 #include "reports/DisenoComparado.h"
 #include "reports/Informe.h"
+#include "reports/GraficoComposicionGastos.h"
+#include "reports/GraficoComposicionIngresos.h"
+#include "reports/GraficoComposicionRodeo.h"
+#include "reports/GraficoOfertaForrajera.h"
+#include "reports/GraficoResultadosEconomicos.h"
 #include "reports/InformeContexto.h"
 #include "reports/ListadoComposicionRodeo.h"
 #include "reports/ListadoResultadosEconomicos.h"
@@ -20,6 +25,11 @@ void TfrmMain::EnlazarInformes() {
     // The layouts are compiled in: a failure here is a fault of the program, told all the same.
     try {
         CargarDiseno(frCompRodeo, kDisenoCompRodeo);
+        CargarDiseno(frGrafOferta, kDisenoGrafOferta);
+        CargarDiseno(frGrafRodeo, kDisenoGrafRodeo);
+        CargarDiseno(frGrafCompIng, kDisenoGrafCompIng);
+        CargarDiseno(frGrafCompGas, kDisenoGrafCompGas);
+        CargarDiseno(frGrafResultados, kDisenoGrafResultados);
         CargarDiseno(frResultadosFisicos, kDisenoResultadosFisicos);
         CargarDiseno(frResultadosEco, kDisenoResultadosEco);
         CargarDiseno(frComparado, kDisenoComparado);
@@ -109,11 +119,6 @@ void TfrmMain::butCompraVentaClick() {}
 void TfrmMain::butDetIngClick() {}
 void TfrmMain::butDetCostosClick() {}
 void TfrmMain::butDetEstClick() {}
-void TfrmMain::butOfertaClick() {}
-void TfrmMain::butComposicionClick() {}
-void TfrmMain::butCompIngClick() {}
-void TfrmMain::butCompGasClick() {}
-void TfrmMain::butGrafResuClick() {}
 void TfrmMain::butCompletoClick() {}
 void TfrmMain::butComparadosClick() {}
 
