@@ -146,6 +146,8 @@ public:
     // What a report routine reads of this window, as it stands now.
     InformeContexto ContextoInforme();
     void ListadoComposicionRodeo(Report& fr);
+    void ListadoCompraVenta(Report& fr);
+    void ListadoIngresoNeto(Report& fr);
     void GraficoOfertaForrajera(Report& fr);
     void GraficoComposicionRodeo(Report& fr);
     void GraficoComposicionIngresos(Report& fr);

@@ -18,6 +18,8 @@
 #include "reports/GraficoResultadosEconomicos.h"
 #include "reports/InformeContexto.h"
 #include "reports/ListadoComposicionRodeo.h"
+#include "reports/ListadoCompraVenta.h"
+#include "reports/ListadoIngresoNeto.h"
 #include "reports/ListadoResultadosEconomicos.h"
 #include "reports/ListadoResultadosFisicos.h"
 
@@ -25,6 +27,8 @@ void TfrmMain::EnlazarInformes() {
     // The layouts are compiled in: a failure here is a fault of the program, told all the same.
     try {
         CargarDiseno(frCompRodeo, kDisenoCompRodeo);
+        CargarDiseno(frComprasyVentas, kDisenoCompraVenta);
+        CargarDiseno(frDetalleIngresos, kDisenoIngresoNeto);
         CargarDiseno(frGrafOferta, kDisenoGrafOferta);
         CargarDiseno(frGrafRodeo, kDisenoGrafRodeo);
         CargarDiseno(frGrafCompIng, kDisenoGrafCompIng);
@@ -115,8 +119,6 @@ void TfrmMain::butLicComposicionRodeoClick() {
     Protegido([this] { ListadoComposicionRodeo(frCompRodeo); });
 }
 // The routines of these results come with their listings and charts.
-void TfrmMain::butCompraVentaClick() {}
-void TfrmMain::butDetIngClick() {}
 void TfrmMain::butDetCostosClick() {}
 void TfrmMain::butDetEstClick() {}
 void TfrmMain::butCompletoClick() {}

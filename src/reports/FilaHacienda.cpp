@@ -30,11 +30,17 @@ FilaHacienda LeerFilaHacienda(TDM& dm, const QString& condicion) {
     FilaHacienda fila;
     q.first();
     if (!q.eof()) {
+        const Field* peso = q.fieldByName(QStringLiteral("HaciendaPeso"));
+        const Field* precio = q.fieldByName(QStringLiteral("HaciendaPrecio"));
+        const Field* gastos = q.fieldByName(QStringLiteral("HaciendaGastos"));
         fila.Encontrada = true;
-        fila.Peso = q.fieldByName(QStringLiteral("HaciendaPeso"))->asFloat();
-        fila.Precio = q.fieldByName(QStringLiteral("HaciendaPrecio"))->asFloat();
+        fila.Peso = peso->asFloat();
+        fila.Precio = precio->asFloat();
         fila.Unidad = q.fieldByName(QStringLiteral("HaciendaUnidad"))->asString();
-        fila.Gastos = q.fieldByName(QStringLiteral("HaciendaGastos"))->asFloat();
+        fila.Gastos = gastos->asFloat();
+        fila.PesoNulo = peso->isNull();
+        fila.PrecioNulo = precio->isNull();
+        fila.GastosNulo = gastos->isNull();
     }
     q.close();
     return fila;

@@ -28,6 +28,9 @@ struct FilaHacienda {
     double Precio = 0;        // as stored
     QString Unidad;           // as stored
     double Gastos = 0;        // percent, as stored
+    // Numbers the row leaves without a value (a new model's rows have none): a listing that
+    // prints them as stored prints nothing there. All three when no row matched.
+    bool PesoNulo = true, PrecioNulo = true, GastosNulo = true;
 
     // Priced by weight: the unit without outer blanks is exactly "$/kg" (letter case counts).
     bool PorKilo() const;
