@@ -1,0 +1,71 @@
+// The physical and economic results through the window: button and menu item, and a column of
+// the comparison.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+
+#include "MainWindowFixture.h"
+#include "platform/widgets/DbLookupCombo.h"
+
+namespace {
+
+struct Visto {
+    Report* report;
+    QString texto;
+    QString pdf;
+};
+
+TEST(InformesResultados, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    std::vector<Visto> vistos;
+    w.MostrarInforme = [&vistos](Report& r) {
+        r.prepare();
+        vistos.push_back(
+            {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
+    };
+    struct Caso {
+        QPushButton* boton;
+        QAction* item;
+        Report* report;
+        const char* pdf;
+        const char* titulo;
+    } casos[] = {
+        {w.repResultadosFisicos, w.Resultadosfsicos1, &w.frResultadosFisicos, "Resultados fisicos",
+         "Resultados Físicos"},
+        {w.butResuEco, w.Resultadoseconmicos1, &w.frResultadosEco, "Resultados economicos",
+         "Resultados Económicos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pdf);
+        vistos.clear();
+        c.boton->click();
+        c.item->trigger();
+        ASSERT_EQ(vistos.size(), 2u);
+        for (const Visto& v : vistos) {
+            EXPECT_EQ(v.report, c.report);
+            EXPECT_EQ(v.pdf, c.pdf);
+            EXPECT_TRUE(v.texto.contains(QString::fromUtf8(c.titulo)));
+            EXPECT_TRUE(v.texto.contains(w.cmbModelo->currentText()));
+        }
+        EXPECT_EQ(vistos[0].texto, vistos[1].texto);
+        EXPECT_TRUE(c.report->unknownNames().isEmpty());
+    }
+    EXPECT_EQ(w.frResultadosFisicos.variable("PRIMERSERV"), "15 meses");
+    EXPECT_TRUE(f.dialogs.shown.empty());
+
+    // A column of the comparison is filled and not shown.
+    vistos.clear();
+    const int id = f.dm->EstadoDatoID();
+    w.ListadoResultadosFisicos(w.frComparado, id, 2);
+    w.ListadoResultadosEconomicos(w.frComparado, id, 2);
+    EXPECT_TRUE(vistos.empty());
+    EXPECT_EQ(w.frComparado.variable("MODELO2"), "Modelo inicial");
+    EXPECT_EQ(w.frComparado.variable("NOMBRE2"), "Modelo inicial");
+    EXPECT_EQ(w.frComparado.variable("REPVSERV2"), w.frResultadosFisicos.variable("REPVSERV"));
+    EXPECT_EQ(w.frComparado.variable("TOTT2"), w.frResultadosEco.variable("TOTT"));
+    EXPECT_EQ(w.frComparado.layout().pages.size(), 2);
+}
+
+}  // namespace
