@@ -157,6 +157,8 @@ public:
     // -1 with nOrden 3: the comparison's third column emptied.
     void ListadoResultadosFisicos(Report& fr, int nModeloID, int nOrden);
     void ListadoResultadosEconomicos(Report& fr, int nModeloID, int nOrden);
+    void ListadoCostosProduccion(Report& fr);
+    void ListadoGastosEstructura(Report& fr);
     void butLicComposicionRodeoClick();
     void repResultadosFisicosClick();
     void butCompraVentaClick();

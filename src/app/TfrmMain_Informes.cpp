@@ -22,6 +22,8 @@
 #include "reports/ListadoIngresoNeto.h"
 #include "reports/ListadoResultadosEconomicos.h"
 #include "reports/ListadoResultadosFisicos.h"
+#include "reports/ListadoCostosProduccion.h"
+#include "reports/ListadoGastosEstructura.h"
 
 void TfrmMain::EnlazarInformes() {
     // The layouts are compiled in: a failure here is a fault of the program, told all the same.
@@ -37,6 +39,8 @@ void TfrmMain::EnlazarInformes() {
         CargarDiseno(frResultadosFisicos, kDisenoResultadosFisicos);
         CargarDiseno(frResultadosEco, kDisenoResultadosEco);
         CargarDiseno(frComparado, kDisenoComparado);
+        CargarDiseno(frDetalleCostos, kDisenoDetalleCostos);
+        CargarDiseno(frDetalleEstructura, kDisenoDetalleEstructura);
     } catch (const ReportError& e) {
         dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
     }
@@ -119,8 +123,6 @@ void TfrmMain::butLicComposicionRodeoClick() {
     Protegido([this] { ListadoComposicionRodeo(frCompRodeo); });
 }
 // The routines of these results come with their listings and charts.
-void TfrmMain::butDetCostosClick() {}
-void TfrmMain::butDetEstClick() {}
 void TfrmMain::butCompletoClick() {}
 void TfrmMain::butComparadosClick() {}
 

@@ -38,6 +38,7 @@ struct Memo {
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
     bool wordWrap = false;  // off: one line, running past the box as its alignment says
+    bool elide = false;     // one line cut to its box, ending in "…" when cut (no wrap)
     MemoFrame frame;
     QColor color = Qt::black;
     bool operator==(const Memo&) const = default;

@@ -118,6 +118,7 @@ private:
             choice(o, "valign", VAlign::Top,
                    {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
         m.wordWrap = flag(o, "wrap", false);
+        m.elide = flag(o, "elide", false);
         for (const QJsonValue& s : array(o, "frame")) {
             QString side = s.toString();
             if (side == "left")
@@ -283,6 +284,7 @@ QJsonObject memoJson(const Memo& m) {
     o["align"] = align[int(m.align)];
     o["valign"] = valign[int(m.valign)];
     o["wrap"] = m.wordWrap;
+    o["elide"] = m.elide;
     QJsonArray frame;
     if (m.frame.left) frame.append("left");
     if (m.frame.top) frame.append("top");

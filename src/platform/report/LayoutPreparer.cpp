@@ -178,8 +178,8 @@ private:
             page.lines.append({r.line.translated(origin), r.weight, r.color});
         for (const Memo& m : band.memos) {
             QRectF rect = m.rect.translated(origin);
-            page.texts.append(
-                {rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap, m.color});
+            page.texts.append({rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap,
+                               m.color, m.elide});
             const MemoFrame& f = m.frame;
             auto edge = [&](QPointF a, QPointF b) {
                 page.lines.append({{a, b}, f.weight, m.color});

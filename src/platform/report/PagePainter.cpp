@@ -1,5 +1,6 @@
 #include "platform/report/PagePainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "platform/report/ChartPainter.h"
@@ -70,7 +71,11 @@ void paint(QPainter& painter, const PreparedPage& page, QPointF origin, double u
                                     -kTextGapX * unitsPerMm, 0);
         painter.setFont(reportFont(t.font, unitsPerMm, painter.device()));
         painter.setPen(t.color);
-        painter.drawText(inner, alignmentFlags(t), t.text);
+        QString text = t.text;
+        if (t.elide && !t.wordWrap)
+            text = QFontMetricsF(painter.font(), painter.device())
+                       .elidedText(text, Qt::ElideRight, inner.width());
+        painter.drawText(inner, alignmentFlags(t), text);
     }
     painter.restore();
 }

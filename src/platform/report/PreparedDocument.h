@@ -22,6 +22,7 @@ struct TextItem {
     VAlign valign = VAlign::Top;
     bool wordWrap = false;
     QColor color = Qt::black;
+    bool elide = false;
 };
 
 struct LineItem {

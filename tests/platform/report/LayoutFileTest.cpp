@@ -20,6 +20,7 @@ Layout richLayout() {
     Memo m = memo(1.5, 2.25, 30, 5.3, "[X]", HAlign::Center, true);
     m.valign = VAlign::Bottom;
     m.wordWrap = true;
+    m.elide = true;
     m.font.italic = true;
     m.font.underline = true;
     m.font.pointSize = 11;

@@ -94,6 +94,29 @@ TEST(PdfExportTest, TextSitsWhereThePagePutsIt) {
     EXPECT_LT(box.top(), 28.35 + 4);
 }
 
+TEST(PdfExportTest, AnElidedMemoEndsInsideItsBox) {
+    // A 30 mm box from the printable area's left edge: 40 mm = 113.4 pt from the paper's.
+    LayoutPage page;
+    page.objects.memos = {memo(0, 0, 30, 5, "Mejoramiento de pasturas del lote norte")};
+    page.objects.memos[0].elide = true;
+    Layout l;
+    l.pages = {page};
+    Report report;
+    report.setLayout(l);
+    report.prepare();
+    EXPECT_EQ(report.prepared().pages[0].texts[0].text, "Mejoramiento de pasturas del lote norte");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.pdf");
+    PdfExport::write(report.prepared(), path, settings());
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    QPdfSelection all = pdf.getAllText(0);
+    EXPECT_TRUE(all.text().startsWith("Mejoramiento")) << all.text().toStdString();
+    EXPECT_TRUE(all.text().contains(QChar(0x2026))) << all.text().toStdString();
+    EXPECT_LT(all.boundingRectangle().right(), 113.4);
+}
+
 TEST(PdfExportTest, AFileThatCannotBeWrittenFailsWithItsName) {
     QTemporaryDir dir;
     try {

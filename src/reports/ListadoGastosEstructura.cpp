@@ -1,0 +1,49 @@
+#include "reports/ListadoGastosEstructura.h"
+
+#include "data/TDM.h"
+#include "model/Calculos.h"
+#include "model/Precision.h"
+#include "platform/report/Report.h"
+#include "reports/FilaCosto.h"
+#include "reports/Informe.h"
+#include "reports/InformeContexto.h"
+#include "reports/ListadoCostosProduccion.h"
+
+using precision::Simple;
+
+void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
+    TDM& dm = ctx.DM;
+    VaciarFilas(*dm.vtRepCostos);
+    IniciarInforme(fr, ctx, kPdfDetalleEstructura);
+    VaciarTotales(fr, QStringLiteral("TOTDIR"));
+    fr.setDataSet(kDatosRepCostos, dm.vtRepCostos);
+
+    // The calculations read the same scratch query: all of them before the listing's own.
+    Calculos& c = ctx.calc;
+    BasesCosto b{ctx.Totales};
+    b.decimalesKg = 3;
+    b.H = c.CabezasRodeo();
+    b.V = c.VientresEnServicio();
+    b.P = c.ProduccionKg();
+    b.total = c.GastosEstructura();
+
+    // Every structure cost is per ha of livestock area, whatever its unit says.
+    SqlDataSet& q = *dm.qryCalculo2;
+    dm.AbrirConsulta(q, "SELECT * FROM Costos WHERE CostoDatoID=" +
+                            QString::number(dm.EstadoDatoID()) + " AND CostoTipo='E'");
+    float S = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        const float precio = q.fieldByName(QStringLiteral("CostoPrecio"))->asFloat();
+        if (precio == 0) continue;
+        const float a = Simple((long double)precio * b.A());
+        if (a != 0)
+            AgregarFila(*dm.vtRepCostos,
+                        q.fieldByName(QStringLiteral("CostoNombre"))->asString().trimmed(),
+                        QStringLiteral("COS"), Cifras(a, b));
+        S = Simple((long double)S + a);
+    }
+    q.close();
+    if (S != 0) FijarTotales(fr, QStringLiteral("TOTDIR"), Cifras(S, b));
+
+    TerminarInforme(fr, ctx);
+}
