@@ -1,0 +1,75 @@
+// The production costs and structure costs listings through the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+
+#include "MainWindowFixture.h"
+#include "platform/widgets/DbLookupCombo.h"
+#include "reports/Informe.h"
+#include "reports/ListadoCostosProduccion.h"
+
+namespace {
+
+struct Visto {
+    Report* report;
+    QString texto;
+    QString pdf;
+};
+
+TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    f.dm->qryCalculo->execute(
+        "UPDATE Costos SET CostoPrecio=10 WHERE CostoNombre IN ('Sanidad', 'Estructura')");
+    std::vector<Visto> vistos;
+    w.MostrarInforme = [&vistos](Report& r) {
+        r.prepare();
+        vistos.push_back(
+            {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
+    };
+    struct Caso {
+        QPushButton* boton;
+        QAction* item;
+        Report* report;
+        const char* pdf;
+        const char* titulo;
+        const char* fila;
+        const char* total;
+    } casos[] = {
+        {w.butDetCostos, w.Detalledecostosdeproduccin1, &w.frDetalleCostos, "Costos de produccion",
+         "Detalle de costos de producción", "Sanidad", "Total egresos"},
+        {w.butDetEst, w.Gastosdeestructura1, &w.frDetalleEstructura, "Gastos de estructura",
+         "Detalle de gastos de estructura", "Estructura", "Total gastos estructura"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pdf);
+        vistos.clear();
+        c.boton->click();
+        c.item->trigger();
+        ASSERT_EQ(vistos.size(), 2u);
+        for (const Visto& v : vistos) {
+            EXPECT_EQ(v.report, c.report);
+            EXPECT_EQ(v.pdf, c.pdf);
+            for (const char* t : {c.titulo, c.fila, c.total})
+                EXPECT_TRUE(v.texto.contains(QString::fromUtf8(t))) << t;
+            EXPECT_TRUE(v.texto.contains(w.cmbModelo->currentText()));
+        }
+        EXPECT_EQ(vistos[0].texto, vistos[1].texto);
+        EXPECT_TRUE(c.report->unknownNames().isEmpty());
+    }
+    EXPECT_TRUE(f.dialogs.shown.empty());
+
+    // For the complete report: filled, not shown, and its rows reach the report it was given.
+    vistos.clear();
+    w.GenerandoInformeCompleto = true;
+    w.ListadoCostosProduccion(w.frCompleto);
+    w.GenerandoInformeCompleto = false;
+    EXPECT_TRUE(vistos.empty());
+    EXPECT_EQ(w.frCompleto.defaultPdfName(), "Costos de produccion");
+    CargarDiseno(w.frCompleto, kDisenoDetalleCostos);
+    w.frCompleto.prepare();
+    EXPECT_TRUE(w.frCompleto.prepared().pages.value(0).plainText().contains("Sanidad"));
+}
+
+}  // namespace
