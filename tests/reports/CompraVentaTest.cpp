@@ -1,47 +1,18 @@
 // The purchases and sales listing: its variables for the cases that matter, and its page.
 #include <gtest/gtest.h>
 
-#include "ListadoFixture.h"
+#include "HaciendaFixture.h"
 #include "reports/ListadoCompraVenta.h"
 
 namespace {
 
 const char* const kCeldas[] = {"", "PESO", "TKG", "PRECIO", "GASTOS", "BRUTO", "NETO"};
 
-// A negative Cn figure as es_AR writes a sum of money without its symbol.
-QString Cneg(const char* figura) {
-    return QStringLiteral("(") + QChar(0x00A0) + QString::fromUtf8(figura) + QStringLiteral(")");
-}
-
-class CompraVenta : public ::testing::Test, public ListadoFixture {
+class CompraVenta : public ::testing::Test, public HaciendaFixture {
 protected:
     void SetUp() override { CargarDiseno(fr, kDisenoCompraVenta); }
     void Correr() { ListadoCompraVenta(fr, ctx()); }
 
-    // Only the cows with calf carry EV and the forage feeds ha EV a year: the herd scale is
-    // ha / 78 hundreds of cows at the default 78 % weaning, whatever the bulls' share.
-    void ForrajeExacto(double ha) {
-        m.Superficie("Campo natural",
-                     "SuperficieSuperficie=?, SuperficieRac_Ha_Ano=?, SuperficieOcupacion=?",
-                     {ha, 365, 12});
-        m.Sql(
-            "UPDATE HacParams SET HacParamEV=0 WHERE HacParamDatoID=? AND "
-            "HacParamCategoria<>'VACCC'",
-            {m.id()});
-        m.Recalcular();
-    }
-    // Every trade row priced: sales by weight, purchases per head. In the first database's
-    // model that sells 1.5 bulls, 53 cows, no heifers, 91 male and 27 female calves, and buys
-    // 1.5 bulls.
-    void Precios() {
-        m.Hacienda("V", "Toros", 600, 1.5, 4, "$/kg");
-        m.Hacienda("V", "Vacas", 400, 1.85, 3, "$/kg");
-        m.Hacienda("V", "Vaquillonas", 300, 2, 3, "$/kg");
-        m.Hacienda("V", "Terneros", 180, 2.2, 3, "$/kg");
-        m.Hacienda("V", "Terneras", 170, 2.1, 3, "$/kg");
-        m.Hacienda("C", "Toros", 600, 3000, 3, "$/cab");
-        m.Hacienda("C", "Vaquillonas reposición", 300, 900, 2, "$/cab");
-    }
     void ExpectFila(const char* x, const std::array<QString, 7>& celdas) {
         for (size_t i = 0; i < celdas.size(); ++i)
             EXPECT_EQ(fr.variable(QLatin1String(x) + kCeldas[i]), celdas[i]) << x << kCeldas[i];
