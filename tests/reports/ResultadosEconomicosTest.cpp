@@ -145,6 +145,8 @@ TEST_F(ResultadosEconomicos, ACellWhoseFigureIsMissingIsEmptiedNotLeftFromTheRun
              m.Recalcular();
          },
          columna("HA") + fila("T") + fila("M") + fila("E")},
+        // The bulls' service life divides the bulls sold: a life of 0 replaces none.
+        {"bulls never replaced", [](ModeloDePrueba& m) { m.Fijar("DatoVidaToros", 0); }, {}},
         {"no costs and no land",
          [](ModeloDePrueba& m) {
              m.Sql("UPDATE Costos SET CostoPrecio=0");

@@ -101,6 +101,8 @@ TEST_F(ResultadosFisicos, ACellWhoseFigureIsMissingIsEmptiedNotLeftFromTheRunBef
          {"SUPGAN", "PRODTOT", "PRODHA", "PRODCAB", "PRODVIENTRE", "ADP", "CARKG", "CAREV",
           "CAREXIS", "CAREFSTK", "REPREPOS", "REPVSERV", "REPVPRE", "REPTM", "REPDV", "REPPSM",
           "REPPPM"}},
+        // The bulls' service life divides the bulls sold: a life of 0 replaces none.
+        {"bulls never replaced", [](ModeloDePrueba& m) { m.Fijar("DatoVidaToros", 0); }, {}},
         {"no first-service age", [](ModeloDePrueba& m) { m.indice = -1; }, {"PRIMERSERV"}},
         {"no pregnancy",
          [](ModeloDePrueba& m) { m.Fijar("DatoPorcPrenez", 0.0); },
