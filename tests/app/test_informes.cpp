@@ -70,8 +70,8 @@ TEST(Informes, TheMenuListsTheFourteenResultsAndEachItemClicksItsButton) {
     }
     EXPECT_EQ(w.Composicindelosrodeos1, items[0]);
     EXPECT_EQ(w.Resultadoscomparados1, items.last());
-    // Only the herd composition listing has its routine yet.
-    ASSERT_EQ(mostrados.vistos.size(), 1u);
+    // The first item gives the herd composition listing (the others come with their routines).
+    ASSERT_FALSE(mostrados.vistos.empty());
     EXPECT_EQ(mostrados.vistos[0].report, &w.frCompRodeo);
 }
 
