@@ -122,6 +122,8 @@ private:
     void restaurarTotales(DataSet& ds);
     void olvidarTotales(DataSet& ds);
     void escribirEtiqueta(EtiquetaTotal e);
+    void ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
+                                    long double superficie, long double meses);
     struct TotalesForrajeros {
         float SuperficieTotal, SuperficieGanadera;
     };

@@ -296,6 +296,17 @@ void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& 
     Sender.setAsInteger(int(nuevo));
 }
 
+// A resource starts feeding when its rations leave 0, and stops when they come back to 0.
+void TDM::ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
+                                     long double superficie, long double meses) {
+    if (!Totales || (nuevo != 0) == (viejo != 0)) return;
+    guardarTotalesAntesDeEditar(ds);
+    TotalesCorrientes& t = *Totales;
+    t.SuperficieGanadera = nuevo != 0 ? simple(superficie * meses / 12 + t.SuperficieGanadera)
+                                      : simple(t.SuperficieGanadera - superficie * meses / 12);
+    escribirEtiqueta(EtiquetaTotal::SupGan);
+}
+
 void TDM::tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text) {
     const float nuevo = leerRaciones(Text);
     DataSet& ds = Sender.dataSet();
@@ -303,14 +314,7 @@ void TDM::tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString&
     const long double viejo = Sender.asFloat();
     const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
     const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-    if (Totales && (nuevo != 0) != (viejo != 0)) {
-        guardarTotalesAntesDeEditar(ds);
-        TotalesCorrientes& t = *Totales;
-        // The resource starts or stops feeding.
-        t.SuperficieGanadera = nuevo != 0 ? simple(superficie * meses / 12 + t.SuperficieGanadera)
-                                          : simple(t.SuperficieGanadera - superficie * meses / 12);
-        escribirEtiqueta(EtiquetaTotal::SupGan);
-    }
+    ajustarGanaderaPorRaciones(ds, viejo, nuevo, superficie, meses);
     if (meses != 0) campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(double(meses * nuevo / 12 / 365));
     Sender.setAsInteger(entero(nuevo));
 }
@@ -322,13 +326,7 @@ void TDM::tabSuperficieSuperficieRac_Ha_DiaSetText(Field& Sender, const QString&
     const long double viejo = Sender.asFloat();
     const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
     const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-    if (Totales && (nuevo != 0) != (viejo != 0)) {
-        guardarTotalesAntesDeEditar(ds);
-        TotalesCorrientes& t = *Totales;
-        t.SuperficieGanadera = nuevo != 0 ? simple(superficie * meses / 12 + t.SuperficieGanadera)
-                                          : simple(t.SuperficieGanadera - superficie * meses / 12);
-        escribirEtiqueta(EtiquetaTotal::SupGan);
-    }
+    ajustarGanaderaPorRaciones(ds, viejo, nuevo, superficie, meses);
     if (meses != 0)
         campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(entero(nuevo / (meses / 12 / 365)));
     Sender.setAsFloat(nuevo);
