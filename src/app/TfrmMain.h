@@ -143,6 +143,9 @@ public:
     Report frComparado{QStringLiteral("frComparado")};
     // Prepares and shows a report; unset, the modal preview (tests put their own here).
     std::function<void(Report&)> MostrarInforme;
+    // Shows the pages a report holds already prepared (the complete report); unset, the modal
+    // preview (tests put their own here).
+    std::function<void(Report&)> MostrarPreparado;
     // What a report routine reads of this window, as it stands now.
     InformeContexto ContextoInforme();
     void ListadoComposicionRodeo(Report& fr);

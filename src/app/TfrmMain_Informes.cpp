@@ -122,9 +122,6 @@ void TfrmMain::ListadoComposicionRodeo(Report& fr) {
 void TfrmMain::butLicComposicionRodeoClick() {
     Protegido([this] { ListadoComposicionRodeo(frCompRodeo); });
 }
-// The routines of these results come with their listings and charts.
-void TfrmMain::butCompletoClick() {}
-void TfrmMain::butComparadosClick() {}
 
 // --- Menu "Listados y gráficos": each item does exactly what its button does.
 void TfrmMain::Composicindelosrodeos1Click() { butLicComposicionRodeo->click(); }

@@ -27,6 +27,11 @@ struct Mostrados {
             vistos.push_back(
                 {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
         };
+        // The complete report comes prepared.
+        w.MostrarPreparado = [this](Report& r) {
+            vistos.push_back(
+                {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
+        };
     }
 };
 

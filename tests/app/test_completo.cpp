@@ -1,0 +1,150 @@
+// The complete report through the window: every part in order in one document, the layout
+// files, the PDF name, and the flag cleared whatever happens.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+
+#include "MainWindowFixture.h"
+#include "ModelosComparados.h"
+#include "reports/Informe.h"
+
+namespace {
+
+// A prepared page as a test compares it: its texts and its charts with their points.
+struct Pagina {
+    QString texto;
+    QVector<ChartView> graficos;
+    bool operator==(const Pagina&) const = default;
+};
+void PrintTo(const Pagina& p, std::ostream* os) {
+    *os << p.texto.left(200).toStdString() << " [" << p.graficos.size() << " charts]";
+}
+
+QVector<Pagina> Paginas(const PreparedDocument& d) {
+    QVector<Pagina> out;
+    for (const PreparedPage& p : d.pages) {
+        Pagina pagina{p.plainText(), {}};
+        for (const ChartItem& c : p.charts) pagina.graficos << c.chart;
+        out << pagina;
+    }
+    return out;
+}
+
+// The window with a priced model; the previews record what they would show.
+struct Completo : MainWindowFixture {
+    Completo() {
+        comparados::CrearModelos(*this, {{"Modelo inicial", 1000, 0, 85}});
+        win->MostrarInforme = [this](Report& r) {
+            r.prepare();
+            mostrados << &r;
+        };
+        win->MostrarPreparado = [this](Report& r) {
+            EXPECT_TRUE(win->GenerandoInformeCompleto);
+            preparados << Paginas(r.prepared());
+            pdf = r.prepared().defaultPdfName;
+            botones = r.previewButtons();
+        };
+    }
+    QVector<Report*> mostrados;
+    QVector<QVector<Pagina>> preparados;
+    QString pdf;
+    PreviewButtons botones;
+};
+
+TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
+    Completo f;
+    TfrmMain& w = *f.win;
+    // What the results page's buttons show one by one, in the order of the page.
+    QVector<Pagina> esperadas;
+    for (QPushButton* b : {w.butLicComposicionRodeo, w.repResultadosFisicos, w.butCompraVenta,
+                           w.butDetIng, w.butDetCostos, w.butDetEst, w.butResuEco, w.butOferta,
+                           w.butComposicion, w.butCompIng, w.butCompGas, w.butGrafResu}) {
+        b->click();
+        ASSERT_FALSE(f.mostrados.isEmpty());
+        esperadas << Paginas(f.mostrados.last()->prepared());
+    }
+    ASSERT_EQ(f.mostrados.size(), 12);
+    ASSERT_GE(esperadas.size(), 12);
+    ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
+    f.mostrados.clear();
+
+    // Twice: the second run does not repeat the first one's pages.
+    for (int vez = 0; vez < 2; ++vez) {
+        w.butCompleto->click();
+        EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(f.mostrados.isEmpty());  // the parts show nothing of their own
+        ASSERT_EQ(f.preparados.size(), vez + 1);
+        EXPECT_EQ(f.preparados.last(), esperadas);
+        EXPECT_FALSE(w.GenerandoInformeCompleto);
+    }
+    EXPECT_EQ(f.pdf, "Grafico Resultados economicos");
+    EXPECT_EQ(f.botones, kBotonesVista);
+
+    // The layout files stay in the temporary folder, each its part's layout.
+    const std::pair<const char*, Report*> archivos[] = {
+        {"CompRodeo.fr3", &w.frCompRodeo},
+        {"Fisicos.fr3", &w.frResultadosFisicos},
+        {"ComprasyVentas.fr3", &w.frComprasyVentas},
+        {"IngresoNeto.fr3", &w.frDetalleIngresos},
+        {"Costos.fr3", &w.frDetalleCostos},
+        {"Estructura.fr3", &w.frDetalleEstructura},
+        {"Resultados.fr3", &w.frResultadosEco},
+        {"Oferta.fr3", &w.frGrafOferta},
+        {"Rodeo.fr3", &w.frGrafRodeo},
+        {"Ingresos.fr3", &w.frGrafCompIng},
+        {"Gastos.fr3", &w.frGrafCompGas},
+        {"GrafResultados.fr3", &w.frGrafResultados},
+    };
+    for (const auto& [archivo, propio] : archivos) {
+        SCOPED_TRACE(archivo);
+        Report leido;
+        ASSERT_TRUE(leido.loadFromFile(w.DirTemporal + archivo));
+        EXPECT_EQ(leido.title(), propio->title());
+    }
+
+    // Afterwards a single listing shows again as usual.
+    w.butDetIng->click();
+    EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.frDetalleIngresos}));
+}
+
+TEST(Completo, AFailureIsToldNoPartialDocumentIsShownAndTheFlagIsCleared) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Completo&)> romper;
+        const char* mensaje;
+    } casos[] = {
+        // Before any part: the temporary folder cannot be made (a file stands in its place).
+        {"carpeta",
+         [](Completo& f) {
+             QFile archivo(f.base + "/bloqueo");
+             ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+             f.win->DirTemporal = f.base + "/bloqueo/TEMP/";
+         },
+         "CompRodeo.fr3"},
+        // Half way: the cost listings cannot read their rows.
+        {"costos", [](Completo& f) { comparados::Sql(f, "DROP TABLE Costos"); }, "Costos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Completo f;
+        TfrmMain& w = *f.win;
+        w.butCompleto->click();
+        ASSERT_EQ(f.preparados.size(), 1);
+        c.romper(f);
+        w.butCompleto->click();
+        EXPECT_EQ(f.preparados.size(), 1);
+        EXPECT_TRUE(f.mostrados.isEmpty());
+        EXPECT_FALSE(w.GenerandoInformeCompleto);
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::Error);
+        EXPECT_TRUE(f.dialogs.lastText().contains(c.mensaje)) << f.dialogs.lastText().toStdString();
+        // No page of the earlier run is left to pass for this one's.
+        EXPECT_LT(w.frCompleto.prepared().pageCount(), f.preparados[0].size());
+        // A single chart shows again as usual.
+        w.butOferta->click();
+        EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.frGrafOferta}));
+    }
+}
+
+}  // namespace
