@@ -73,14 +73,10 @@ void TfrmMain::butComparadosClick() {
         falla = std::current_exception();
     }
 
-    // The model current before is current again, also after a failure; a half-done store of
-    // the failing model is dropped first so that it cannot block the way back.
+    // The model current before is current again, also after a failure; should that fail too,
+    // the current-model row is not left half edited.
     std::exception_ptr fallaAlVolver;
     try {
-        if (falla) {
-            if (DM.tabDatos->isEditing()) DM.tabDatos->cancel();
-            if (DM.tabEstado->isEditing()) DM.tabEstado->cancel();
-        }
         HacerActual(*this, anterior, nombreAnterior);
     } catch (...) {
         fallaAlVolver = std::current_exception();

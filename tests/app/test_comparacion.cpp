@@ -159,39 +159,67 @@ TEST(Comparacion, ColumnsFollowTheListAndHoldEachModelsOwnFigures) {
 }
 
 TEST(Comparacion, AFailingModelIsToldAndTheModelCurrentBeforeComesBack) {
-    MainWindowFixture f;
-    TresModelos(f);
-    TfrmMain& w = *f.win;
-    Vistos vistos(w);
-    // Making "Bravo", the second column, current fails in the database.
-    const int bravo = modelos::idDe(f, "Bravo");
-    comparados::Sql(f, QStringLiteral("CREATE TRIGGER sin_bravo BEFORE UPDATE ON Estado WHEN "
-                                      "NEW.EstadoDatoID=%1 BEGIN SELECT RAISE(ABORT, 'modelo "
-                                      "bloqueado'); END")
-                           .arg(bravo));
-    // The current model is another one than the first in the list.
-    modelos::elegir(f, "Alfa");
-    const QStringList antes = Estado(f);
+    // Making "Bravo", the second column, current fails: the database refuses the current-model
+    // row that names it or the store of its recalculated figures, or its row is gone.
+    auto negar = [](const char* tabla, const char* columna) {
+        return [=](MainWindowFixture& f) {
+            comparados::Sql(f, QStringLiteral("CREATE TRIGGER sin_bravo BEFORE UPDATE ON %1 WHEN "
+                                              "%2=%3 BEGIN SELECT RAISE(ABORT, 'modelo "
+                                              "bloqueado'); END")
+                                   .arg(tabla, columna)
+                                   .arg(modelos::idDe(f, "Bravo")));
+        };
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(MainWindowFixture&)> romper;
+        const char* mensaje;
+        const char* arreglo;
+    } casos[] = {
+        {"Estado", negar("Estado", "NEW.EstadoDatoID"), "modelo bloqueado",
+         "DROP TRIGGER sin_bravo"},
+        {"Datos", negar("Datos", "OLD.DatoID"), "modelo bloqueado", "DROP TRIGGER sin_bravo"},
+        {"sin fila",
+         [](MainWindowFixture& f) {
+             comparados::Sql(f,
+                             "UPDATE Datos SET DatoID=DatoID+100 WHERE DatoModeloNombre='Bravo'");
+             f.dm->tabDatos->refresh();
+         },
+         "No se encontró el modelo \"Bravo\".", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        MainWindowFixture f;
+        TresModelos(f);
+        TfrmMain& w = *f.win;
+        Vistos vistos(w);
+        c.romper(f);
+        // The current model is another one than the first in the list.
+        modelos::elegir(f, "Alfa");
+        const QStringList antes = Estado(f);
 
-    Tildar(w, {0, 1, 2});
-    w.butComparados->click();
-    EXPECT_TRUE(vistos.vistos.empty());
-    ASSERT_EQ(f.dialogs.shown.size(), 1u);
-    EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::Error);
-    EXPECT_TRUE(f.dialogs.lastText().contains("modelo bloqueado"))
-        << f.dialogs.lastText().toStdString();
-    EXPECT_EQ(Estado(f), antes);
-    EXPECT_FALSE(f.dm->tabEstado->isEditing());
-    EXPECT_FALSE(f.dm->qryModelos->controlsDisabled());
+        Tildar(w, {0, 1, 2});
+        w.butComparados->click();
+        EXPECT_TRUE(vistos.vistos.empty());
+        ASSERT_EQ(f.dialogs.shown.size(), 1u) << f.dialogs.lastText().toStdString();
+        EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::Error);
+        EXPECT_TRUE(f.dialogs.lastText().contains(QString::fromUtf8(c.mensaje)))
+            << f.dialogs.lastText().toStdString();
+        EXPECT_EQ(Estado(f), antes);
+        EXPECT_FALSE(f.dm->tabEstado->isEditing());
+        EXPECT_FALSE(f.dm->tabDatos->isEditing());
+        EXPECT_FALSE(f.dm->qryModelos->controlsDisabled());
 
-    // Without the fault the same ticks compare.
-    comparados::Sql(f, "DROP TRIGGER sin_bravo");
-    f.dialogs.clear();
-    w.Resultadoscomparados1->trigger();
-    EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
-    ASSERT_EQ(vistos.vistos.size(), 1u);
-    EXPECT_EQ(vistos.vistos[0].variables.value("MODELO2"), "Bravo");
-    EXPECT_EQ(Estado(f), antes);
+        // Without the fault the same ticks compare.
+        if (!c.arreglo) continue;
+        comparados::Sql(f, c.arreglo);
+        f.dialogs.clear();
+        w.Resultadoscomparados1->trigger();
+        EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
+        ASSERT_EQ(vistos.vistos.size(), 1u);
+        EXPECT_EQ(vistos.vistos[0].variables.value("MODELO2"), "Bravo");
+        EXPECT_EQ(Estado(f), antes);
+    }
 }
 
 }  // namespace
