@@ -55,6 +55,12 @@ struct Completo : MainWindowFixture {
 TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
     Completo f;
     TfrmMain& w = *f.win;
+    // Enough production cost items for their listing to take two pages.
+    for (int i = 1; i <= 60; ++i)
+        comparados::Sql(f,
+                        "INSERT INTO Costos (CostoDatoID, CostoTipo, CostoNombre, CostoPrecio, "
+                        "CostoUnidad) VALUES (?, 'C', ?, ?, '$/ha')",
+                        {f.dm->EstadoDatoID(), QStringLiteral("Insumo %1").arg(i), 10 * i});
     // What the results page's buttons show one by one, in the order of the page.
     QVector<Pagina> esperadas;
     for (QPushButton* b : {w.butLicComposicionRodeo, w.repResultadosFisicos, w.butCompraVenta,
@@ -65,7 +71,7 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
         esperadas << Paginas(f.mostrados.last()->prepared());
     }
     ASSERT_EQ(f.mostrados.size(), 12);
-    ASSERT_GE(esperadas.size(), 12);
+    ASSERT_GE(esperadas.size(), 13);  // the cost listing on two pages
     ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
     f.mostrados.clear();
 
