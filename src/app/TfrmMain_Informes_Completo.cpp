@@ -99,8 +99,9 @@ void TfrmMain::butCompletoClick() {
             falla = std::current_exception();
         }
         armando.cursorNormal();
-        // A document that lacks parts is not shown as the complete report.
-        if (!falla)
+        // The pages prepared so far are previewed, also after a failure, whose message follows
+        // the preview; a failure before the first part leaves nothing to show.
+        if (!frCompleto.prepared().isEmpty())
             Protegido([this] {
                 if (MostrarPreparado)
                     MostrarPreparado(frCompleto);

@@ -114,11 +114,12 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
     EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.frDetalleIngresos}));
 }
 
-TEST(Completo, AFailureIsToldNoPartialDocumentIsShownAndTheFlagIsCleared) {
+TEST(Completo, AFailureShowsThePagesPreparedSoThenItsTextAndClearsTheFlag) {
     struct Caso {
         const char* nombre;
         std::function<void(Completo&)> romper;
         const char* mensaje;
+        int partesMostradas;  // parts prepared before the failure
     } casos[] = {
         // Before any part: the temporary folder cannot be made (a file stands in its place).
         {"carpeta",
@@ -127,9 +128,9 @@ TEST(Completo, AFailureIsToldNoPartialDocumentIsShownAndTheFlagIsCleared) {
              ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
              f.win->DirTemporal = f.base + "/bloqueo/TEMP/";
          },
-         "CompRodeo.fr3"},
+         "CompRodeo.fr3", 0},
         // Half way: the cost listings cannot read their rows.
-        {"costos", [](Completo& f) { comparados::Sql(f, "DROP TABLE Costos"); }, "Costos"},
+        {"costos", [](Completo& f) { comparados::Sql(f, "DROP TABLE Costos"); }, "Costos", 4},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -139,7 +140,10 @@ TEST(Completo, AFailureIsToldNoPartialDocumentIsShownAndTheFlagIsCleared) {
         ASSERT_EQ(f.preparados.size(), 1);
         c.romper(f);
         w.butCompleto->click();
-        EXPECT_EQ(f.preparados.size(), 1);
+        ASSERT_EQ(f.preparados.size(), c.partesMostradas ? 2 : 1);
+        // The parts before the failure, one page each here, as the full run made them.
+        if (c.partesMostradas)
+            EXPECT_EQ(f.preparados[1], f.preparados[0].mid(0, c.partesMostradas));
         EXPECT_TRUE(f.mostrados.isEmpty());
         EXPECT_FALSE(w.GenerandoInformeCompleto);
         ASSERT_EQ(f.dialogs.shown.size(), 1u);
