@@ -103,9 +103,12 @@ void TfrmMain::edtRepConTerExit() {
     // The open replacement is filled first with empty cows kept for a second service.
     const long double abierta = leer("DatoReponer") - leer("DatoRepVaqInt");
     const long double vacias = calc().PorcentajeVacias();
-    escribir("DatoVaca2", abierta >= vacias ? vacias : abierta);
-    // What is still open is bought.
-    const long double resto = leer("DatoReponer") - leer("DatoRepVaqInt") - leer("DatoVaca2");
+    const long double vaca2 = abierta >= vacias ? vacias : abierta;
+    escribir("DatoVaca2", vaca2);
+    // What is still open is bought. From the unrounded figure: when the empty cows cover it all
+    // the rest is exactly 0, while its stored copy may differ in the last bit and ask for 1e-15
+    // heifers.
+    const long double resto = abierta - vaca2;
     const QString compras = QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
                             QString::number(DM.EstadoDatoID());
     if (resto >= 0) {

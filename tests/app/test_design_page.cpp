@@ -83,6 +83,9 @@ TEST(DesignPage, ReplacementSplit) {
         {nullptr, "100", 29.5, 0, 0, {"Toros"}},
         {nullptr, "50", 14.75, 14.75, 0, {"Toros"}},
         {"95", "50", 14.75, 5, 9.75, {"Toros", QStringLiteral("Vaquillonas reposición")}},
+        // The empty cows cover all that is open (20.65 < 25): nothing is left to buy, even
+        // where 20.65 has no exact binary form.
+        {"75", "30", 8.85, 20.65, 0, {"Toros"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.prenez ? k.prenez : "85") + " / " + k.propia);
