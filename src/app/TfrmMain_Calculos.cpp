@@ -68,7 +68,7 @@ void TfrmMain::ActualizarCalculos2() {
     const QString id = QString::number(DM.EstadoDatoID());
     if (vista.fieldByName("DatoCompraVac")->asFloat() == 0) {
         DM.AbrirConsulta(*DM.tabCompras,
-                         QStringLiteral(" SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
+                         QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
                              QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria='Toros';"));
     } else {
         float peso = 0;
@@ -82,13 +82,22 @@ void TfrmMain::ActualizarCalculos2() {
         DM.tabCompras->disableControls();
         auto restaurar = [this] {
             // Re-query first: it stores a pending grid edit, which must not recalculate again.
-            DM.tabCompras->requery();
-            DM.tabCompras->afterPost = [this](DataSet& ds) { DM.tabComprasAfterPost(ds); };
-            DM.tabCompras->enableControls();
+            // The handler and the controls come back even when the re-query fails.
+            auto devolver = [this] {
+                DM.tabCompras->afterPost = [this](DataSet& ds) { DM.tabComprasAfterPost(ds); };
+                DM.tabCompras->enableControls();
+            };
+            try {
+                DM.tabCompras->requery();
+            } catch (...) {
+                devolver();
+                throw;
+            }
+            devolver();
         };
         try {
             DM.AbrirConsulta(*DM.qryCalculo,
-                             QStringLiteral(" SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
+                             QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
                                  QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria<>'Toros';"));
             if (!DM.qryCalculo->isEmpty()) {
                 DM.qryCalculo->first();

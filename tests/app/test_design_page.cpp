@@ -156,3 +156,18 @@ TEST(DesignPage, PageChangeRefiltersTheForageRows) {
     QTest::qWait(20);
     EXPECT_EQ(f.dm->tabSuperficie->recordCount(), 7);
 }
+
+// A recalculation that fails while it sets the bought heifers' weight still gives the purchases
+// grid back its after-post handler and its controls, even when the re-query fails too.
+TEST(DesignPage, FailedHeifersWeightLeavesThePurchasesGridWorking) {
+    MainWindowFixture f;
+    typeAndLeave(f.win->edtPorcPrenez, "95");
+    typeAndLeave(f.win->edtRepConTer, "50");  // heifers bought: the weight is set at every run
+    ASSERT_EQ(stored(f, "DatoCompraVac"), 9.75);
+    f.dm->EjecutarConsulta(*f.dm->qryCalculo, "ALTER TABLE Haciendas RENAME TO HaciendasAparte");
+    const size_t shown = f.dialogs.shown.size();
+    typeAndLeave(f.win->edtPorcDTT, "80");
+    EXPECT_EQ(f.dialogs.shown.size(), shown + 1);  // the failure reaches the user
+    EXPECT_TRUE(bool(f.dm->tabCompras->afterPost));
+    EXPECT_FALSE(f.dm->tabCompras->controlsDisabled());
+}
