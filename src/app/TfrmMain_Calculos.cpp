@@ -96,9 +96,10 @@ void TfrmMain::ActualizarCalculos2() {
             devolver();
         };
         try {
-            DM.AbrirConsulta(*DM.qryCalculo,
-                             QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
-                                 QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria<>'Toros';"));
+            DM.AbrirConsulta(
+                *DM.qryCalculo,
+                QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
+                    QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria<>'Toros';"));
             if (!DM.qryCalculo->isEmpty()) {
                 DM.qryCalculo->first();
                 DM.qryCalculo->edit();
