@@ -96,11 +96,6 @@ private:
 
     float LeerCampo(const char* nombre);
     QString IdModelo() const;
-    struct FilaHacienda {
-        long double peso = 0, precio = 0, gastos = 0;
-        QString unidad;
-    };
-    FilaHacienda LeerHacienda(const QString& condicion);
     long double PesoHacienda(const QString& condicion);
 
     TDM& dm_;

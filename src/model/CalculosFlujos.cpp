@@ -2,6 +2,7 @@
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
+#include "model/FilaHacienda.h"
 #include "model/Precision.h"
 
 using precision::Redondear;
@@ -10,17 +11,11 @@ using precision::Simple;
 namespace {
 
 // Sale rows in the order they are counted.
-const char* const kVentas[5] = {
-    "HaciendaCV='V' AND HaciendaCategoria='Toros'",
-    "HaciendaCV='V' AND HaciendaCategoria='Vacas'",
-    "HaciendaCV='V' AND HaciendaCategoria='Vaquillonas'",
-    "HaciendaCV='V' AND HaciendaCategoria='Terneros'",
-    "HaciendaCV='V' AND HaciendaCategoria='Terneras'",
+const QString kVentas[5] = {
+    CondicionHacienda::VentaToros,       CondicionHacienda::VentaVacas,
+    CondicionHacienda::VentaVaquillonas, CondicionHacienda::VentaTerneros,
+    CondicionHacienda::VentaTerneras,
 };
-const char* const kCompraToros = "HaciendaCV='C' AND HaciendaCategoria='Toros'";
-const char* const kCompraVaquillonas = "HaciendaCV='C' AND HaciendaCategoria<>'Toros'";
-
-bool PorKilo(const QString& unidad) { return unidad.trimmed() == QLatin1String("$/kg"); }
 
 }  // namespace
 
@@ -29,32 +24,8 @@ long double Calculos::TorosPorVida(long double toros, float vidaToros) {
     return toros / vidaToros;
 }
 
-// The first row of the current model's trade rows that meets the condition; zeros and an empty
-// unit when there is none.
-Calculos::FilaHacienda Calculos::LeerHacienda(const QString& condicion) {
-    SqlDataSet& q = *dm_.qryCalculo2;
-    dm_.AbrirConsulta(
-        q, "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + IdModelo() + " AND " + condicion);
-    FilaHacienda fila;
-    q.first();
-    if (!q.eof()) {
-        fila.peso = q.fieldByName(QStringLiteral("HaciendaPeso"))->asFloat();
-        fila.precio = q.fieldByName(QStringLiteral("HaciendaPrecio"))->asFloat();
-        fila.gastos = q.fieldByName(QStringLiteral("HaciendaGastos"))->asFloat();
-        fila.unidad = q.fieldByName(QStringLiteral("HaciendaUnidad"))->asString();
-    }
-    q.close();
-    return fila;
-}
-
 long double Calculos::PesoHacienda(const QString& condicion) {
-    SqlDataSet& q = *dm_.qryCalculo2;
-    dm_.AbrirConsulta(q, "SELECT HaciendaPeso FROM Haciendas WHERE HaciendaDatoID=" + IdModelo() +
-                             " AND " + condicion);
-    q.first();
-    const long double peso = q.eof() ? 0 : q.fieldByName(QStringLiteral("HaciendaPeso"))->asFloat();
-    q.close();
-    return peso;
+    return LeerFilaHacienda(dm_, condicion).Peso;
 }
 
 float Calculos::ProduccionKg() {
@@ -86,9 +57,10 @@ float Calculos::ProduccionKg() {
         const QString condicion = (i == 0 ? QStringLiteral(" ") : QString()) + kVentas[i];
         kilos = Simple(kilos + PesoHacienda(condicion) * ventas[i]);
     }
-    if (toros != 0) kilos = Simple(kilos - PesoHacienda(kCompraToros) * toros);
+    if (toros != 0) kilos = Simple(kilos - PesoHacienda(CondicionHacienda::CompraToros) * toros);
     if (compraVaquillonas != 0)
-        kilos = Simple(kilos - PesoHacienda(kCompraVaquillonas) * compraVaquillonas);
+        kilos =
+            Simple(kilos - PesoHacienda(CondicionHacienda::CompraVaquillonas) * compraVaquillonas);
     return kilos;
 }
 
@@ -116,10 +88,10 @@ float Calculos::IngresoVentas() {
     for (int i = 0; i < 5; ++i) {
         const long double n = ventas[i];
         if (n == 0) continue;
-        const FilaHacienda f = LeerHacienda(QLatin1String(kVentas[i]));
-        const float importe = PorKilo(f.unidad)
-                                  ? Simple(f.peso * n * f.precio * (100 - f.gastos) / 100)
-                                  : Simple(f.precio * n * (100 - f.gastos) / 100);
+        const FilaHacienda f = LeerFilaHacienda(dm_, kVentas[i]);
+        const long double peso = f.Peso, precio = f.Precio, gastos = f.Gastos;
+        const float importe = f.PorKilo() ? Simple(peso * n * precio * (100 - gastos) / 100)
+                                          : Simple(precio * n * (100 - gastos) / 100);
         ingreso = Simple(ingreso + (long double)importe);
     }
     return ingreso;
@@ -131,16 +103,17 @@ float Calculos::CostoCompras() {
         Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros()))),
         Simple(Redondear(LeerCompraVaq() * e)),
     };
-    const char* const condiciones[2] = {kCompraToros, kCompraVaquillonas};
+    const QString condiciones[2] = {CondicionHacienda::CompraToros,
+                                    CondicionHacienda::CompraVaquillonas};
 
     float costo = 0;
     for (int i = 0; i < 2; ++i) {
         const long double n = compras[i];
         if (n == 0) continue;
-        const FilaHacienda f = LeerHacienda(QLatin1String(condiciones[i]));
-        const float importe = PorKilo(f.unidad)
-                                  ? Simple(f.peso * n * f.precio * (f.gastos + 100) / 100)
-                                  : Simple(f.precio * n * (f.gastos + 100) / 100);
+        const FilaHacienda f = LeerFilaHacienda(dm_, condiciones[i]);
+        const long double peso = f.Peso, precio = f.Precio, gastos = f.Gastos;
+        const float importe = f.PorKilo() ? Simple(peso * n * precio * (gastos + 100) / 100)
+                                          : Simple(precio * n * (gastos + 100) / 100);
         costo = Simple(costo + (long double)importe);
     }
     return costo;

@@ -3,7 +3,7 @@
 #include "model/Calculos.h"
 #include "model/Precision.h"
 #include "platform/report/Report.h"
-#include "reports/FilaHacienda.h"
+#include "model/FilaHacienda.h"
 #include "reports/Grafico.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"

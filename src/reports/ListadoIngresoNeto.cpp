@@ -5,7 +5,7 @@
 #include "model/Precision.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/report/Report.h"
-#include "reports/FilaHacienda.h"
+#include "model/FilaHacienda.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
 

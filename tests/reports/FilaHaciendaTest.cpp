@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ModeloDePrueba.h"
-#include "reports/FilaHacienda.h"
+#include "model/FilaHacienda.h"
 #include "support/qstring_print.h"
 
 namespace {

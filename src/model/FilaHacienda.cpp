@@ -1,4 +1,4 @@
-#include "reports/FilaHacienda.h"
+#include "model/FilaHacienda.h"
 
 #include "data/TDM.h"
 #include "model/Precision.h"
