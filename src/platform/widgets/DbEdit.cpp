@@ -127,6 +127,15 @@ void DbEdit::focusOutEvent(QFocusEvent* e) {
         now ? now->window() != window() : e->reason() == Qt::ActiveWindowFocusReason;
     if (!editing_ || otherWindow || e->reason() == Qt::PopupFocusReason) return;
 
+    // The program hid the edit while it had the focus (not its page: the edit itself). The user
+    // did not leave it, so its exit handler does not run inside whatever hid it.
+    if (isHidden()) {
+        if (!commit()) reload();
+        editing_ = false;
+        showValue();
+        return;
+    }
+
     if (!commit()) {
         // The focus has already gone elsewhere (a click): bring it back.
         QPointer<DbEdit> self(this);

@@ -1,0 +1,28 @@
+// The surplus sale edits disappear while the user moves into them.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "MainWindowFixture.h"
+#include "platform/widgets/DbEdit.h"
+
+// Weaning typed as 0, then a click on "Venta al destete": the recalculation that leaving the
+// weaning runs hides the sale edits, the one just clicked included. It finishes undisturbed.
+TEST(DesignPageSurplus, ClickingASaleEditThatTheRecalculationHidesIsNoFailure) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    w.edtPorcDTT->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.edtPorcDTT->hasFocus(); }));
+    w.edtPorcDTT->selectAll();
+    QTest::keyClicks(w.edtPorcDTT, "0");
+    QTest::mouseClick(w.edtPorcVtaTer, Qt::LeftButton);
+    QTest::qWait(20);
+
+    EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_EQ(w.lblExcedente->text(), "No hay excedente");
+    EXPECT_TRUE(w.edtPorcVtaTer->isHidden());
+    // The whole recalculation ran: the breeding females of a herd without weaned calves.
+    EXPECT_EQ(w.lblVVEntorados->text(), "174 cab");
+    EXPECT_FALSE(f.dm->tabDatos->isEditing());
+    EXPECT_NE(QApplication::focusWidget(), w.edtPorcVtaTer);
+}
