@@ -14,6 +14,8 @@
 
 void TfrmMain::EnlazarControles() {
     cmbEdadServicio->onCloseUp = [this] { Protegido([this] { cmbEdadServicioCloseUp(); }); };
+    // A choice made with the list closed is as complete as one made in the list.
+    cmbEdadServicio->onChoiceWithoutList = cmbEdadServicio->onCloseUp;
     for (DbEdit* e : {edtTierra, edtMejoras})
         e->onExit = [this] { Protegido([this] { edtTierraExit(); }); };
     for (DbEdit* e : {edtRepConTer, edtPorcPrenez, edtPorcDTT, edtPorcCUT, edtMortandad,
@@ -36,6 +38,9 @@ void TfrmMain::AdjuntarManejadores() {
     edtRepConTer->onExit = [this] { Protegido([this] { edtRepConTerExit(); }); };
     edtPorcVtaTer->onExit = [this] { Protegido([this] { edtPorcVtaTerChange(); }); };
     cmbModelo->onCloseUp = [this] { Protegido([this] { cmbModeloCloseUp(); }); };
+    // An arrow key on the closed selector has already moved the edits to the model it shows:
+    // the rest of the window follows at once.
+    cmbModelo->onChoiceWithoutList = cmbModelo->onCloseUp;
 }
 
 void TfrmMain::DesadjuntarManejadores() {
@@ -44,6 +49,7 @@ void TfrmMain::DesadjuntarManejadores() {
         e->onExit = nullptr;
     disconnect(edadServicioCambio_);
     cmbModelo->onCloseUp = nullptr;
+    cmbModelo->onChoiceWithoutList = nullptr;
 }
 
 void TfrmMain::FijarEdadServicioDesdeDatos() {

@@ -159,8 +159,24 @@ void DbLookupCombo::hidePopup() {
     popupOpen_ = false;
     // The combo box reports the chosen item only after hiding its list: run the handler once
     // the choice has been written.
+    later(&DbLookupCombo::onCloseUp);
+}
+
+void DbLookupCombo::later(std::function<void()> DbLookupCombo::*handler) {
     QPointer<DbLookupCombo> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->onCloseUp) self->errors_.run([&] { self->onCloseUp(); });
+    QTimer::singleShot(0, this, [self, handler] {
+        if (self && self->*handler) self->errors_.run([&] { (self->*handler)(); });
     });
+}
+
+void DbLookupCombo::keyPressEvent(QKeyEvent* e) {
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(e);
+    if (!popupOpen_ && currentIndex() != before) later(&DbLookupCombo::onChoiceWithoutList);
+}
+
+void DbLookupCombo::wheelEvent(QWheelEvent* e) {
+    const int before = currentIndex();
+    QComboBox::wheelEvent(e);
+    if (!popupOpen_ && currentIndex() != before) later(&DbLookupCombo::onChoiceWithoutList);
 }

@@ -42,9 +42,16 @@ public:
     // Runs when the drop-down list closes, chosen or not, after the choice has been written.
     // Attach and detach at run time.
     std::function<void()> onCloseUp;
+    // Runs after a choice made while the list is closed (arrow keys, a letter, the wheel), once
+    // the choice has been written. Attach and detach at run time.
+    std::function<void()> onChoiceWithoutList;
 
     void showPopup() override;
     void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     Field* dataField() const;
@@ -55,6 +62,7 @@ private:
     void moveListToKey();
     void choose(int index);
     void dataChanged();
+    void later(std::function<void()> DbLookupCombo::*handler);
 
     QPointer<DataSet> data_;
     QPointer<DataSet> list_;

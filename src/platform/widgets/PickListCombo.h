@@ -12,6 +12,8 @@ public:
 
     // Attach and detach at run time.
     std::function<void()> onCloseUp;
+    // Runs after a choice made while the list is closed (arrow keys, a letter, the wheel).
+    std::function<void()> onChoiceWithoutList;
 
     void showPopup() override {
         popupOpen_ = true;
@@ -24,15 +26,31 @@ public:
         QComboBox::hidePopup();
         if (!popupOpen_) return;
         popupOpen_ = false;
+        later(&PickListCombo::onCloseUp);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int before = currentIndex();
+        QComboBox::keyPressEvent(e);
+        if (!popupOpen_ && currentIndex() != before) later(&PickListCombo::onChoiceWithoutList);
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        const int before = currentIndex();
+        QComboBox::wheelEvent(e);
+        if (!popupOpen_ && currentIndex() != before) later(&PickListCombo::onChoiceWithoutList);
+    }
+
+private:
+    void later(std::function<void()> PickListCombo::*member) {
         QPointer<PickListCombo> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->onCloseUp) {
-                auto handler = self->onCloseUp;  // may be replaced while it runs
+        QTimer::singleShot(0, this, [self, member] {
+            if (self && self->*member) {
+                auto handler = self->*member;  // may be replaced while it runs
                 handler();
             }
         });
     }
 
-private:
     bool popupOpen_ = false;
 };
