@@ -71,6 +71,7 @@ void TfrmMain::cmbModeloCloseUp() {
 }
 
 void TfrmMain::ActualizarModelo() {
+    DM.GuardarPendientes();  // rows typed into the grids and not yet stored
     DM.FiltrarModeloActual();
     CalcularSuperficies();
     CalcularSuplementacion();
@@ -139,6 +140,8 @@ void TfrmMain::edtPorcPrenezKeyPress(QChar& key) {
 }
 
 void TfrmMain::pgcDatosChange() {
+    // The forage rows are read again below, and the results page reads the file.
+    DM.GuardarPendientes();
     const QString id = QString::number(DM.EstadoDatoID());
     const QString forrajes = QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") +
                              id + QStringLiteral(" AND SuperficieOcupacion<>99");

@@ -98,6 +98,7 @@ void TfrmMain::Nuevomodelo1Click() {
 }
 
 void TfrmMain::NuevoModelo(const QString& nombre) {
+    DM.GuardarPendientes();  // before anything is detached: storing a row recalculates
     QApplication::setOverrideCursor(Qt::WaitCursor);
     DesadjuntarManejadores();
     const std::array<DataSet*, 6> detalles = {DM.tabSuperficie, DM.tabCostos,  DM.tabEstructura,
@@ -154,6 +155,7 @@ void TfrmMain::Copiarmodelo1Click() {
                               actual + QStringLiteral("\"?"),
                           kAtencion, Dialogs::Icon::Question))
         return;
+    DM.GuardarPendientes();  // the copy holds what the grids show
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto alFinal = [this] {
@@ -259,6 +261,7 @@ void TfrmMain::Eliminarmodelo1Click() {
                               QStringLiteral("\"? Esta acción no se puede deshacer"),
                           kAtencion, Dialogs::Icon::Warning))
         return;
+    DM.GuardarPendientes();  // a pending row of the deleted model could not be stored later
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {

@@ -20,7 +20,10 @@ void TfrmMain::AcercadeTulve1Click() { MostrarAcercaDe(this); }
 
 EntornoRespaldo TfrmMain::EntornoDeRespaldo() {
     EntornoRespaldo e{dialogs, DirTemporal, DirDatos, {}, {}, {}};
-    e.CerrarBase = [this] { DM.CerrarBase(); };
+    e.CerrarBase = [this] {
+        DM.GuardarPendientes();  // the backup holds what the grids show
+        DM.CerrarBase();
+    };
     e.ConectarBase = [this] { DM.ConectarBase(); };
     e.ActualizarTrasRecuperar = [this] {
         setWindowTitle(CaptionFor(false));

@@ -198,6 +198,16 @@ void TDM::EjecutarConsulta(SqlDataSet& query, const QString& sql, const QVariant
     query.execute(sql, params);
 }
 
+void TDM::GuardarPendientes() {
+    for (SqlDataSet* ds : {tabSuperficie, tabSuplementos, tabVentas, tabCompras, tabEstructura,
+                           tabCostos, tabHac_Param}) {
+        if (ds->modified())
+            ds->post();
+        else if (ds->isEditing())
+            ds->cancel();
+    }
+}
+
 void TDM::FiltrarModeloActual() {
     const QString id = QString::number(EstadoDatoID());
     AbrirConsulta(*tabSuperficie, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id +

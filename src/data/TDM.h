@@ -83,8 +83,13 @@ public:
     // Replaces the query's statement and opens it / executes it. Throw DataError.
     void AbrirConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params = {});
     void EjecutarConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params = {});
-    // Re-queries the eight per-model datasets for the model named by Estado.
+    // Re-queries the eight per-model datasets for the model named by Estado (a pending edit is
+    // dropped).
     void FiltrarModeloActual();
+    // Stores the grids' pending rows (an appended row nobody typed into is dropped): the window
+    // calls it before the datasets are read again or closed, so that nothing typed is lost.
+    // Throws DataError.
+    void GuardarPendientes();
     // True, after telling the user, when a model of that name exists (case and accents folded).
     bool ExisteModelo(const QString& nombre);
     // Weight ("KG_" + code) or EV ("EV_" + code) of a livestock category of the current model.
