@@ -270,7 +270,10 @@ DbGrid::Key DbGrid::typeChar(QChar typed, QChar original, bool fromEditor) {
 // Enter: write the cell, let the program's key rule see '\r', then open or close the editor
 // (or move on, when Enter acts as Tab).
 void DbGrid::enter() {
-    if (isEditorOpen() && !commitEditor()) return;
+    // Enter closes an open editor and opens a closed one; the key rule may store the row and
+    // have its rows read again, which closes the editor without the user asking for a new one.
+    const bool wasOpen = isEditorOpen();
+    if (wasOpen && !commitEditor()) return;
     QChar ch('\r');
     if (onKeyPress) {
         if (!errors_.run([&] { onKeyPress(*this, ch); })) return;
@@ -281,7 +284,7 @@ void DbGrid::enter() {
         tab(true);
         return;
     }
-    if (isEditorOpen())
+    if (wasOpen)
         closeCellEditor(false);
     else
         openEditor();
