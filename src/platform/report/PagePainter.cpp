@@ -35,7 +35,9 @@ int alignmentFlags(const TextItem& t) {
             flags |= Qt::AlignBottom;
             break;
     }
-    if (t.wordWrap) flags |= Qt::TextWordWrap;
+    // One line runs past its box as its alignment says, never cut: a clipped figure would
+    // read as another number.
+    flags |= t.wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextDontClip);
     return flags;
 }
 
