@@ -7,6 +7,7 @@
 #include "app/CarpetasUsuario.h"
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
+#include "app/TraduccionQt.h"
 #include "data/TDM.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -16,6 +17,7 @@ int RunProgram(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     app.setApplicationName(kTituloAplicacion);
     app.setApplicationDisplayName(QString());
+    InstalarTraduccionQt(app);
     // A Spanish program on a machine without a locale of its own: Spanish numbers.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
