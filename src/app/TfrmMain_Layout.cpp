@@ -139,6 +139,14 @@ void TfrmMain::CrearPaginaDiseno() {
     saleForm->addRow(lblVtaVaq, edtPorcVtaVaq);
     surplusCol->addLayout(saleForm);
     surplusCol->addStretch(1);
+    // The sale controls come and go with the surplus: they keep their room, so that the page
+    // does not shift under the user's eyes.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblValExc, lblExcedente2, lblVtaDtt, lblVtaVaq,
+                                                      edtPorcVtaTer, edtPorcVtaVaq}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     inputs->addWidget(surplus);
     leftCol->addLayout(inputs);
     leftCol->addWidget(CrearIndicadores(), 1);

@@ -26,3 +26,23 @@ TEST(DesignPageSurplus, ClickingASaleEditThatTheRecalculationHidesIsNoFailure) {
     EXPECT_FALSE(f.dm->tabDatos->isEditing());
     EXPECT_NE(QApplication::focusWidget(), w.edtPorcVtaTer);
 }
+
+// When the surplus goes, its sale controls go but the page keeps its shape.
+TEST(DesignPageSurplus, HidingTheSaleControlsMovesNothingElse) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    QWidget* grupo = w.lblExcedente->parentWidget();
+    QApplication::processEvents();
+    const QRect antesGrupo = grupo->geometry();
+    const QRect antesPrenez = w.edtPorcPrenez->geometry();
+
+    w.edtPorcDTT->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.edtPorcDTT->hasFocus(); }));
+    w.edtPorcDTT->selectAll();
+    QTest::keyClicks(w.edtPorcDTT, "0");
+    QTest::keyClick(w.edtPorcDTT, Qt::Key_Tab);
+    QTest::qWait(20);
+    ASSERT_TRUE(w.edtPorcVtaVaq->isHidden());
+    EXPECT_EQ(grupo->geometry(), antesGrupo);
+    EXPECT_EQ(w.edtPorcPrenez->geometry(), antesPrenez);
+}
