@@ -14,6 +14,11 @@ namespace layoutkit {
 QLabel* buddyLabel(const QString& caption, QWidget* buddy) {
     auto* l = new QLabel(caption);
     l->setBuddy(buddy);
+    // The access key's letter is drawn apart, unkerned from its neighbours: measure the caption
+    // the same way, or its last letter is cut ("&Toros en servicio").
+    QFont f = l->font();
+    f.setKerning(false);
+    l->setFont(f);
     return l;
 }
 
