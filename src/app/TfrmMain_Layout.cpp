@@ -141,8 +141,8 @@ void TfrmMain::CrearPaginaDiseno() {
     surplusCol->addStretch(1);
     // The sale controls come and go with the surplus: they keep their room, so that the page
     // does not shift under the user's eyes.
-    for (QWidget* w : std::initializer_list<QWidget*>{lblValExc, lblExcedente2, lblVtaDtt, lblVtaVaq,
-                                                      edtPorcVtaTer, edtPorcVtaVaq}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblValExc, lblExcedente2, lblVtaDtt,
+                                                      lblVtaVaq, edtPorcVtaTer, edtPorcVtaVaq}) {
         QSizePolicy p = w->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
