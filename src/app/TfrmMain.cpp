@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLocale>
@@ -154,7 +155,25 @@ void TfrmMain::FormShow() {
     startDone_ = true;
 }
 
-void TfrmMain::Salir1Click() { qApp->quit(); }
+void TfrmMain::Salir1Click() {
+    GuardarAlSalir();
+    qApp->quit();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    GuardarAlSalir();
+    QMainWindow::closeEvent(e);
+}
+
+void TfrmMain::GuardarAlSalir() {
+    Protegido([this] {
+        QWidget* foco = QApplication::focusWidget();
+        if (auto* edit = qobject_cast<DbEdit*>(foco)) edit->commit();
+        if (DbGrid* grid = DbGrid::gridOf(foco)) grid->commitEditor();
+        if (DM.tabDatos->modified()) DM.tabDatos->post();
+        DM.GuardarPendientes();
+    });
+}
 
 bool TfrmMain::esGrilla(QWidget* w) const {
     // A grid's cell editor counts as its grid.

@@ -101,6 +101,9 @@ public:
     // Creates a model of that name with the default figures and rows and makes it current.
     void NuevoModelo(const QString& nombre);
     void Salir1Click();
+    // Stores, without a question, what the user typed and did not store yet: the edit or grid
+    // cell being typed in, the model's row, the grids' pending rows. Run when the program ends.
+    void GuardarAlSalir();
 
     // Grids: key rules, cell colours and the comparison list (TfrmMain_Grids.cpp).
     void dbgSuperficieKeyDown(DbGrid& Sender, int& Key, Qt::KeyboardModifiers Shift);
@@ -295,6 +298,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
