@@ -137,11 +137,10 @@ void TfrmMain::ActualizarCalculos2() {
 
     const float vientres = c.VientresEnServicio();
     lblVVEntorados->setText(conUnidad(numfmt::formatF(vientres, 0), " cab"));
-    const float destete = c.LeerPorcDTT();
-    if (vientres != 0 && destete != 0) {
-        const float marcados = float(static_cast<long double>(destete) * vientres / 100);
-        if (marcados != 0) lblMarcados->setText(conUnidad(numfmt::formatGrouped(marcados), " cab"));
-    }
+    // Written every time: with no weaning or no breeding females no calf is marked, and the
+    // label must not keep a figure of an earlier state or of another model.
+    const float marcados = float(static_cast<long double>(c.LeerPorcDTT()) * vientres / 100);
+    lblMarcados->setText(conUnidad(numfmt::formatGrouped(marcados), " cab"));
 
     // Store the derived figures, then the user's pending edit (only what the user changed).
     vista.post();

@@ -129,7 +129,7 @@ TEST(DesignPage, NoSurplusHidesTheSaleControls) {
                                                       f.win->lblVtaDtt, f.win->lblVtaVaq,
                                                       f.win->edtPorcVtaTer, f.win->edtPorcVtaVaq})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_EQ(f.win->lblMarcados->text(), "182 cab");  // unchanged: no calves marked
+    EXPECT_EQ(f.win->lblMarcados->text(), "0 cab");  // no calves marked
 }
 
 TEST(DesignPage, PageChangeRefiltersTheForageRows) {

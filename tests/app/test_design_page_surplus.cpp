@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "MainWindowFixture.h"
+#include "ModelosHelpers.h"
 #include "platform/widgets/DbEdit.h"
 
 // Weaning typed as 0, then a click on "Venta al destete": the recalculation that leaving the
@@ -45,4 +45,17 @@ TEST(DesignPageSurplus, HidingTheSaleControlsMovesNothingElse) {
     ASSERT_TRUE(w.edtPorcVtaVaq->isHidden());
     EXPECT_EQ(grupo->geometry(), antesGrupo);
     EXPECT_EQ(w.edtPorcPrenez->geometry(), antesPrenez);
+}
+
+// A model that weans no calf shows none marked, not the figure of the model shown before it.
+TEST(DesignPageSurplus, CalvesMarkedBelongToTheModelShown) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    modelos::nuevo(f, "Sin destete");
+    f.dm->qryCalculo->execute("UPDATE Datos SET DatoPorcDTT=0 WHERE DatoID=?",
+                              {modelos::idDe(f, "Sin destete")});
+    modelos::elegir(f, "Modelo inicial");
+    ASSERT_EQ(w.lblMarcados->text(), "182 cab");
+    modelos::elegir(f, "Sin destete");
+    EXPECT_EQ(w.lblMarcados->text(), "0 cab");
 }
