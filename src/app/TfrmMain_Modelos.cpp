@@ -64,7 +64,9 @@ void EnTransaccion(TfrmMain& w, Fn escrituras) {
         return DataError(
             why.trimmed().isEmpty() ? QStringLiteral("No se puede abrir la base de datos") : why);
     };
-    if (!db.isOpen() || !db.transaction()) throw falla();
+    // A connection never opened reports the driver's own words ("Driver not loaded").
+    if (!db.isOpen()) throw DataError(QStringLiteral("No hay una base de datos abierta."));
+    if (!db.transaction()) throw falla();
     try {
         escrituras();
         if (!db.commit()) throw falla();

@@ -26,6 +26,9 @@ EntornoRespaldo TfrmMain::EntornoDeRespaldo() {
     };
     e.ConectarBase = [this] { DM.ConectarBase(); };
     e.ActualizarTrasRecuperar = [this] {
+        // A start without a database attached no recalculation handlers: the restored one
+        // gets them, or the window would show figures that never follow the edits.
+        AdjuntarManejadores();
         setWindowTitle(CaptionFor(false));
         CalcularSuperficies();
         CalcularSuplementacion();

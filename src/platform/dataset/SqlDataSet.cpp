@@ -81,8 +81,10 @@ void SqlDataSet::setSql(const QString& sql) { sql_ = sql; }
 void SqlDataSet::setUpdateTable(const QString& table) { updateTable_ = table; }
 
 QSqlDatabase SqlDataSet::database() const {
+    // Never opened (the file was missing at start): the user is told so, not the connection's
+    // name.
     if (!QSqlDatabase::contains(connection_))
-        throw DataError(QStringLiteral("No existe la conexión '%1'").arg(connection_));
+        throw DataError(QStringLiteral("No hay una base de datos abierta."));
     QSqlDatabase db = QSqlDatabase::database(connection_);
     if (!db.isOpen()) {
         const QString why = db.lastError().text();
