@@ -11,6 +11,7 @@
 #include "data/ModeloPorDefecto.h"
 #include "data/TDM.h"
 #include "platform/dataset/DataError.h"
+#include "platform/dataset/SqlErrorText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/widgets/DbLookupCombo.h"
 
@@ -60,9 +61,9 @@ template <typename Fn>
 void EnTransaccion(TfrmMain& w, Fn escrituras) {
     QSqlDatabase db = QSqlDatabase::database(w.DM.connectionName(), false);
     auto falla = [&db] {
-        const QString why = db.lastError().text();
-        return DataError(
-            why.trimmed().isEmpty() ? QStringLiteral("No se puede abrir la base de datos") : why);
+        return DataError(db.lastError().isValid()
+                             ? sqlErrorText(db.lastError())
+                             : QStringLiteral("No se puede abrir la base de datos"));
     };
     // A connection never opened reports the driver's own words ("Driver not loaded").
     if (!db.isOpen()) throw DataError(QStringLiteral("No hay una base de datos abierta."));

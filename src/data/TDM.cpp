@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include "platform/dataset/SqlErrorText.h"
 #include "platform/dialogs/Dialogs.h"
 
 namespace {
@@ -156,7 +157,7 @@ void TDM::ConectarBase() {
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
     db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
                        QStringLiteral("?mode=rw"));
-    if (!db.open()) throw DataError(db.lastError().text());
+    if (!db.open()) throw DataError(sqlErrorText(db.lastError()));
 
     try {
         // 4. The current model row, then the models; tabDatos stands on the current model.

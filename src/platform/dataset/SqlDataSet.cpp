@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "platform/dataset/SqlErrorText.h"
+
 namespace {
 
 const QString kRowGone = QStringLiteral(
@@ -65,9 +67,9 @@ FieldType typeFromMeta(QMetaType meta) {
 QSqlQuery runStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DataError(q.lastError().text());
+    if (!q.prepare(sql)) throw DataError(sqlErrorText(q.lastError()));
     for (const QVariant& v : binds) q.addBindValue(v);
-    if (!q.exec()) throw DataError(q.lastError().text());
+    if (!q.exec()) throw DataError(sqlErrorText(q.lastError()));
     return q;
 }
 
@@ -87,9 +89,9 @@ QSqlDatabase SqlDataSet::database() const {
         throw DataError(QStringLiteral("No hay una base de datos abierta."));
     QSqlDatabase db = QSqlDatabase::database(connection_);
     if (!db.isOpen()) {
-        const QString why = db.lastError().text();
-        throw DataError(
-            why.trimmed().isEmpty() ? QStringLiteral("No se puede abrir la base de datos") : why);
+        throw DataError(db.lastError().isValid()
+                            ? sqlErrorText(db.lastError())
+                            : QStringLiteral("No se puede abrir la base de datos"));
     }
     return db;
 }
@@ -185,7 +187,7 @@ std::vector<QVector<QVariant>> SqlDataSet::readRows(QSqlQuery& q) const {
             if (target[i] >= 0) values[target[i]] = q.value(i);
         rows.push_back(std::move(values));
     }
-    if (q.lastError().isValid()) throw DataError(q.lastError().text());
+    if (q.lastError().isValid()) throw DataError(sqlErrorText(q.lastError()));
     return rows;
 }
 

@@ -1,0 +1,51 @@
+#include "platform/dataset/SqlErrorText.h"
+
+#include <QSqlError>
+
+namespace {
+
+// SQLite's primary result codes.
+enum : int {
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kIoError = 10,
+    kCorrupt = 11,
+    kFull = 13,
+    kCantOpen = 14,
+    kNotADatabase = 26,
+};
+
+}  // namespace
+
+QString sqlErrorText(const QSqlError& error) {
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    if (numeric) {
+        switch (code) {
+            case kBusy:
+            case kLocked:
+                return QStringLiteral(
+                    "La base de datos está en uso por otro programa. Ciérrelo o espere unos "
+                    "momentos y vuelva a intentar.");
+            case kReadOnly:
+                return QStringLiteral(
+                    "La base de datos es de solo lectura: no se pueden guardar los cambios. "
+                    "Revise los permisos del archivo.");
+            case kIoError:
+                return QStringLiteral("No se pudo leer o escribir el archivo de la base de datos.");
+            case kCorrupt:
+            case kNotADatabase:
+                return QStringLiteral("El archivo de la base de datos está dañado.");
+            case kFull:
+                return QStringLiteral("No queda espacio en el disco para guardar los cambios.");
+            case kCantOpen:
+                return QStringLiteral("No se puede abrir el archivo de la base de datos.");
+            default:
+                break;
+        }
+    }
+    const QString words =
+        error.databaseText().trimmed().isEmpty() ? error.text() : error.databaseText();
+    return QStringLiteral("Error de la base de datos: ") + words.trimmed();
+}
