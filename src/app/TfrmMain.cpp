@@ -37,7 +37,9 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     CrearMenu();
     pgcDatos = new QTabWidget;
     pgcDatos->setObjectName("pgcDatos");
-    pgcDatos->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 150px; }"));
+    // Only the tab bar gets a style sheet: on the page control it would stop the window font
+    // from reaching the pages.
+    pgcDatos->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 150px; }"));
     auto* central = new QWidget;
     auto* l = new QVBoxLayout(central);
     l->setContentsMargins(6, 6, 6, 6);
