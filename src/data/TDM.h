@@ -127,6 +127,7 @@ private:
     void restaurarTotales(DataSet& ds);
     void olvidarTotales(DataSet& ds);
     void escribirEtiqueta(EtiquetaTotal e);
+    void valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion);
     void ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
                                     long double superficie, long double meses);
     struct TotalesForrajeros {

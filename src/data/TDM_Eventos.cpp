@@ -168,17 +168,20 @@ void TDM::tabSuperficieCalcFields(DataSet& ds) {
                                                                         : QStringLiteral("$/ha"));
 }
 
-void TDM::tabSuperficieNewRecord(DataSet& ds) {
+// A new forage or supplement row of the current model: nothing grazed, fed or costed yet.
+void TDM::valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion) {
     campo(ds, "SuperficieDatoID").setAsInteger(EstadoDatoID());
     campo(ds, "SuperficieSuperficie").setAsFloat(0);
     campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
     campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(0);
     campo(ds, "SuperficieAmortiza").setAsBoolean(false);
-    campo(ds, "SuperficieCosto").setAsBoolean(false);
+    campo(ds, "SuperficieCosto").setAsBoolean(costo);
     campo(ds, "SuperficiePrecio").setAsFloat(0);
-    campo(ds, "SuperficieOcupacion").setAsInteger(12);
+    campo(ds, "SuperficieOcupacion").setAsInteger(ocupacion);
     campo(ds, "SuperficieDuracion").setAsInteger(0);
 }
+
+void TDM::tabSuperficieNewRecord(DataSet& ds) { valoresRecursoNuevo(ds, false, 12); }
 
 void TDM::tabSuplementosAfterPost(DataSet& ds) {
     olvidarTotales(ds);
@@ -196,15 +199,7 @@ void TDM::tabSuplementosAfterDelete(DataSet& ds) {
 }
 
 void TDM::tabSuplementosNewRecord(DataSet& ds) {
-    campo(ds, "SuperficieDatoID").setAsInteger(EstadoDatoID());
-    campo(ds, "SuperficieSuperficie").setAsFloat(0);
-    campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
-    campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(0);
-    campo(ds, "SuperficieAmortiza").setAsBoolean(false);
-    campo(ds, "SuperficieCosto").setAsBoolean(true);
-    campo(ds, "SuperficiePrecio").setAsFloat(0);
-    campo(ds, "SuperficieOcupacion").setAsInteger(99);
-    campo(ds, "SuperficieDuracion").setAsInteger(0);
+    valoresRecursoNuevo(ds, true, 99);
     if (SuplementoNuevoPrimeraColumna) SuplementoNuevoPrimeraColumna();
 }
 

@@ -152,8 +152,7 @@ void DataSet::open() {
     emitCursorMoved();
 }
 
-void DataSet::close() {
-    if (!active()) return;
+void DataSet::clearRowsAndBuffer() {
     rows_.clear();
     buffer_.clear();
     changed_.clear();
@@ -161,6 +160,11 @@ void DataSet::close() {
     insertFrom_ = -1;
     cursor_ = -1;
     eof_ = bof_ = true;
+}
+
+void DataSet::close() {
+    if (!active()) return;
+    clearRowsAndBuffer();
     setState(DataSetState::Inactive);
     emitReset();
 }
@@ -257,13 +261,7 @@ std::vector<QVector<QVariant>> DataSet::currentRows() const {
 
 void DataSet::discardRows() {
     if (!active()) return;
-    rows_.clear();
-    buffer_.clear();
-    changed_.clear();
-    bufferTouched_ = false;
-    insertFrom_ = -1;
-    cursor_ = -1;
-    eof_ = bof_ = true;
+    clearRowsAndBuffer();
     setState(DataSetState::Browse);
     emitReset();
     emitCursorMoved();

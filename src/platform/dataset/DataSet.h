@@ -128,6 +128,7 @@ private:
     void checkActive() const;
     void reindexFields();
     void checkBrowseMode();  // stores a pending edit, cancels an untouched insert
+    void clearRowsAndBuffer();
     void setState(DataSetState s);
     void calcFields(int row);
     void calcAllFields();
