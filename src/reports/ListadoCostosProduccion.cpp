@@ -17,7 +17,7 @@ const QString kTipoAmortizacion = QStringLiteral("AMO");
 
 // The amount of a production cost item by its unit: trimmed, cut to five characters and
 // compared exactly; any other unit costs nothing.
-long double MontoCosto(float precio, const QString& unidad, const BasesCosto& b) {
+long double MontoCosto(double precio, const QString& unidad, const BasesCosto& b) {
     const QString u = unidad.trimmed().left(5);
     if (u == QLatin1String("$/cab")) return (long double)precio * b.H;
     if (u == QLatin1String("$/ha")) return (long double)precio * b.A();
@@ -60,7 +60,8 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
         D = Simple((long double)D + a);
     };
     for (q.first(); !q.eof(); q.next()) {
-        const float precio = campo("CostoPrecio")->asFloat();
+        // The price as stored: only the amount is rounded to single precision.
+        const double precio = campo("CostoPrecio")->asFloat();
         if (precio == 0) continue;
         directo("CostoNombre", Simple(MontoCosto(precio, campo("CostoUnidad")->asString(), b)));
     }

@@ -33,7 +33,8 @@ void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
                             QString::number(dm.EstadoDatoID()) + " AND CostoTipo='E'");
     float S = 0;
     for (q.first(); !q.eof(); q.next()) {
-        const float precio = q.fieldByName(QStringLiteral("CostoPrecio"))->asFloat();
+        // The price as stored: only the amount is rounded to single precision.
+        const double precio = q.fieldByName(QStringLiteral("CostoPrecio"))->asFloat();
         if (precio == 0) continue;
         const float a = Simple((long double)precio * b.A());
         if (a != 0)

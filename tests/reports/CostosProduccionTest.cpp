@@ -162,6 +162,17 @@ TEST_F(CostosProduccion, SignsAndSizesOfTheFigures) {
     EXPECT_EQ(v("TOTDIR"), "1,086966E7");
 }
 
+TEST_F(CostosProduccion, PriceTakenAsStoredBeforeTheAmountIsRounded) {
+    // 8.15 $/cab x 362 head: 2950.3 rounds to a single just above, so 8.2 per head; a price
+    // cut to single precision first would land just below and print 8.1.
+    Ejemplo();
+    m.Costo("Sanidad", 8.15, "$/cab");
+    Correr();
+    const QStringList sanidad = Filas(*m.dm().vtRepCostos).value(0);
+    EXPECT_EQ(sanidad.value(0), "Sanidad");
+    EXPECT_EQ(sanidad.value(3), C("8,2"));
+}
+
 TEST_F(CostosProduccion, ManyRowsGrowOntoASecondPage) {
     Produccion();
     for (int i = 1; i <= 50; ++i)

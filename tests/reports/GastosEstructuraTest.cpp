@@ -79,6 +79,19 @@ TEST_F(GastosEstructura, BlankCellsAndNoTotalsKeptFromAnEarlierRun) {
     EXPECT_FALSE(page.contains("Total gastos estructura"));
 }
 
+TEST_F(GastosEstructura, PriceTakenAsStoredBeforeTheAmountIsRounded) {
+    // 85.45 x 3 ha: 256.35 rounds to a single just above, so 85.5 per ha; a price cut to
+    // single precision first would land just below and print 85.4.
+    Ejemplo();
+    m.Superficie("Campo natural", "SuperficieSuperficie=?", {3});
+    m.Recalcular();
+    m.Costo("Estructura", 85.45, "$/cab");
+    Correr();
+    const QStringList estructura = Filas(*m.dm().vtRepCostos).value(0);
+    EXPECT_EQ(estructura.value(0), "Estructura");
+    EXPECT_EQ(estructura.value(5), C("85,5"));
+}
+
 TEST_F(GastosEstructura, SharesTheRowTableWithTheProductionCostsListing) {
     // Each listing empties the direct-cost table it fills; the structure listing leaves the
     // amortisations alone.
