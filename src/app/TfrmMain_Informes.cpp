@@ -6,6 +6,8 @@
 
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
+#include "data/TDM.h"
+#include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/report/ReportError.h"
 #include "platform/widgets/DbLookupCombo.h"
@@ -102,6 +104,8 @@ void TfrmMain::EnlazarInformes() {
 }
 
 InformeContexto TfrmMain::ContextoInforme() {
+    // Without a database every figure would read 0: no report of zeros.
+    if (!DM.Conectado()) throw DataError(QStringLiteral("No hay una base de datos abierta."));
     PreviewContext vista{this, &dialogs, {}};
     vista.pdf.author = kDireccionWeb;
     return InformeContexto{DM,

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 #include "MainWindowFixture.h"
 #include "platform/archive/ZipArchive.h"
@@ -39,6 +40,27 @@ TEST(SinBase, CommandsThatNeedTheDatabaseSaySoInSpanish) {
         EXPECT_EQ(s.text, "No hay una base de datos abierta.");
     }
     EXPECT_EQ(errores, 3);
+}
+
+// Without a database no report of zeros opens: every result button says why.
+TEST(SinBase, ResultButtonsSaySoInsteadOfAReportOfZeros) {
+    MainWindowFixture f(false);
+    TfrmMain& w = *f.win;
+    int mostrados = 0;
+    w.MostrarInforme = [&](Report&) { ++mostrados; };
+    w.MostrarPreparado = [&](Report&) { ++mostrados; };
+    for (QPushButton* b : {w.butLicComposicionRodeo, w.repResultadosFisicos, w.butCompraVenta,
+                           w.butDetIng, w.butDetCostos, w.butDetEst, w.butResuEco, w.butOferta,
+                           w.butComposicion, w.butCompIng, w.butCompGas, w.butGrafResu,
+                           w.butCompleto}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        f.dialogs.clear();
+        b->click();
+        ASSERT_FALSE(f.dialogs.shown.empty());
+        EXPECT_EQ(f.dialogs.lastText(), "No hay una base de datos abierta.");
+    }
+    EXPECT_EQ(mostrados, 0);
+    EXPECT_FALSE(w.GenerandoInformeCompleto);
 }
 
 // After the restore the window works as after a normal start: a figure typed recalculates.
