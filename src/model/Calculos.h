@@ -97,6 +97,7 @@ private:
     float LeerCampo(const char* nombre);
     QString IdModelo() const;
     long double PesoHacienda(const QString& condicion);
+    void VentasSinToros(float escala, float vientres, float ventas[4]);
 
     TDM& dm_;
     const TotalesCorrientes& totales_;

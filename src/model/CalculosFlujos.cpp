@@ -28,26 +28,29 @@ long double Calculos::PesoHacienda(const QString& condicion) {
     return LeerFilaHacienda(dm_, condicion).Peso;
 }
 
-float Calculos::ProduccionKg() {
-    const float escala = EscalaRodeo();
-    const float vientres = Vientres(escala);
+// The yearly sales of cows, fattened heifers, male and female calves, in that order.
+void Calculos::VentasSinToros(float escala, float vientres, float ventas[4]) {
     const long double e = escala;
     const long double v = vientres;
     const long double vaquillonas = Vaquillonas(escala, vientres);
     const long double propia = PorcentajeReposicionPropia();
+    const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
+    ventas[0] = Simple(
+        Redondear(((((long double)PorcentajeNoDestetan() - LeerMortandad()) + LeerPorcCUT()) -
+                   PorcentajeSegundoServicio()) *
+                  e));
+    ventas[1] = Simple(vaquillonas);
+    ventas[2] = Simple(machos);
+    ventas[3] = Simple(Redondear((machos - vaquillonas) - propia * e));
+}
+
+float Calculos::ProduccionKg() {
+    const float escala = EscalaRodeo();
+    const long double e = escala;
     // Here the herd's bulls are rounded and the yearly quotient is kept with its fraction.
     const float toros = Simple(TorosPorVida(Redondear(LeerPorcToros() * e), LeerVidaToros()));
-    const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
-    const float ventas[5] = {
-        toros,
-        Simple(
-            Redondear(((((long double)PorcentajeNoDestetan() - LeerMortandad()) + LeerPorcCUT()) -
-                       PorcentajeSegundoServicio()) *
-                      e)),
-        Simple(vaquillonas),
-        Simple(machos),
-        Simple(Redondear((machos - vaquillonas) - propia * e)),
-    };
+    float ventas[5] = {toros};
+    VentasSinToros(escala, Vientres(escala), ventas + 1);
     const float compraVaquillonas = Simple(Redondear(LeerCompraVaq() * e));
 
     float kilos = 0;
@@ -66,23 +69,10 @@ float Calculos::ProduccionKg() {
 
 float Calculos::IngresoVentas() {
     const float escala = EscalaRodeo();
-    const float vientres = Vientres(escala);
     const long double e = escala;
-    const long double v = vientres;
-    const long double vaquillonas = Vaquillonas(escala, vientres);
-    const long double propia = PorcentajeReposicionPropia();
     // Here the yearly bulls are rounded to whole heads.
-    const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
-    const float ventas[5] = {
-        Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros()))),
-        Simple(
-            Redondear(((((long double)PorcentajeNoDestetan() - LeerMortandad()) + LeerPorcCUT()) -
-                       PorcentajeSegundoServicio()) *
-                      e)),
-        Simple(vaquillonas),
-        Simple(machos),
-        Simple(Redondear((machos - vaquillonas) - propia * e)),
-    };
+    float ventas[5] = {Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros())))};
+    VentasSinToros(escala, Vientres(escala), ventas + 1);
 
     float ingreso = 0;
     for (int i = 0; i < 5; ++i) {
