@@ -17,6 +17,7 @@
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
+#include "reports/TablaInformes.h"
 #include "reports/InformeContexto.h"
 #include "reports/ListadoComposicionRodeo.h"
 
@@ -40,7 +41,7 @@ struct Banco {
         CalcularSuperficies(*dm, totales);
         CalcularSuplementacion(*dm, totales);
         calc = std::make_unique<Calculos>(*dm, totales, [] { return int(EdadServicio32); });
-        CargarDiseno(fr, kDisenoCompRodeo);
+        CargarDiseno(fr, IdInforme::CompRodeo);
         pdf.author = QStringLiteral("https://www.tulve.com.ar");
     }
     // Fills the variables only: the complete report's way.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <QString>
 #include <memory>
@@ -7,8 +8,10 @@
 #include "data/TotalesCorrientes.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/DbGridColumn.h"
+#include "reports/TablaInformes.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -128,22 +131,12 @@ public:
                                           QColor& Background, bool Highlight);
     void dbgModelosChangeSelection(DbGrid& Sender);
 
-    // Results: the report components, the results page's buttons and the menu "Listados y
-    // gráficos" (TfrmMain_Informes.cpp). A menu item clicks its button.
-    Report frCompRodeo{QStringLiteral("frCompRodeo")};
-    Report frResultadosFisicos{QStringLiteral("frResultadosFisicos")};
-    Report frComprasyVentas{QStringLiteral("frComprasyVentas")};
-    Report frDetalleIngresos{QStringLiteral("frDetalleIngresos")};
-    Report frDetalleCostos{QStringLiteral("frDetalleCostos")};
-    Report frDetalleEstructura{QStringLiteral("frDetalleEstructura")};
-    Report frResultadosEco{QStringLiteral("frResultadosEco")};
-    Report frGrafOferta{QStringLiteral("frGrafOferta")};
-    Report frGrafRodeo{QStringLiteral("frGrafRodeo")};
-    Report frGrafCompIng{QStringLiteral("frGrafCompIng")};
-    Report frGrafCompGas{QStringLiteral("frGrafCompGas")};
-    Report frGrafResultados{QStringLiteral("frGrafResultados")};
-    Report frCompleto{QStringLiteral("frCompleto")};
-    Report frComparado{QStringLiteral("frComparado")};
+    // Results: one report component, results-page button and item of the menu "Listados y
+    // gráficos" per row of the report table, built from it (TfrmMain_Informes.cpp). A menu
+    // item clicks its button.
+    Report& informe(IdInforme id) { return informes_[Indice(id)]; }
+    QPushButton* boton(IdInforme id) const { return botones_[Indice(id)]; }
+    QAction* itemMenu(IdInforme id) const { return items_[Indice(id)]; }
     // Prepares and shows a report; unset, the modal preview (tests put their own here).
     std::function<void(Report&)> MostrarInforme;
     // Shows the pages a report holds already prepared (the complete report); unset, the modal
@@ -151,48 +144,41 @@ public:
     std::function<void(Report&)> MostrarPreparado;
     // What a report routine reads of this window, as it stands now.
     InformeContexto ContextoInforme();
-    void ListadoComposicionRodeo(Report& fr);
-    void ListadoCompraVenta(Report& fr);
-    void ListadoIngresoNeto(Report& fr);
-    void GraficoOfertaForrajera(Report& fr);
-    void GraficoComposicionRodeo(Report& fr);
-    void GraficoComposicionIngresos(Report& fr);
-    void GraficoComposicionGastos(Report& fr);
-    void GraficoResultadosEconomicos(Report& fr);
+    // Runs the fill routine of a row of the table into fr.
+    void LlenarInforme(IdInforme id, Report& fr);
     // nModeloID 0: the listing of its own; a model id: column nOrden of the comparison;
     // -1 with nOrden 3: the comparison's third column emptied.
     void ListadoResultadosFisicos(Report& fr, int nModeloID, int nOrden);
     void ListadoResultadosEconomicos(Report& fr, int nModeloID, int nOrden);
-    void ListadoCostosProduccion(Report& fr);
-    void ListadoGastosEstructura(Report& fr);
-    void butLicComposicionRodeoClick();
-    void repResultadosFisicosClick();
-    void butCompraVentaClick();
-    void butDetIngClick();
-    void butDetCostosClick();
-    void butDetEstClick();
-    void butResuEcoClick();
-    void butOfertaClick();
-    void butComposicionClick();
-    void butCompIngClick();
-    void butCompGasClick();
-    void butGrafResuClick();
     void butCompletoClick();
     void butComparadosClick();
-    void Composicindelosrodeos1Click();
-    void Resultadosfsicos1Click();
-    void Detallesdecomprasyventasdehacienda1Click();
-    void DetalledelIngresoNeto1Click();
-    void Detalledecostosdeproduccin1Click();
-    void Gastosdeestructura1Click();
-    void Resultadoseconmicos1Click();
-    void Ofertaforrajera1Click();
-    void Composicindelrodeototal1Click();
-    void Distribucindeingresos1Click();
-    void Distribucindegastos1Click();
-    void Resultadoseconmicos2Click();
-    void Informecompletodemodelo1Click();
-    void Resultadoscomparados1Click();
+
+private:
+    static std::array<Report, kCantidadInformes> CrearInformes();
+    std::array<Report, kCantidadInformes> informes_ = CrearInformes();
+    std::array<QPushButton*, kCantidadInformes> botones_{};
+    std::array<QAction*, kCantidadInformes> items_{};
+    // Runs a result as its button does.
+    void PulsarInforme(IdInforme id);
+    // Results-page buttons of one group, in table order.
+    void CrearBotonesInforme(GrupoInforme grupo, QBoxLayout* into);
+
+public:
+    // The report components by the names the window's design gives them.
+    Report& frCompRodeo = informe(IdInforme::CompRodeo);
+    Report& frResultadosFisicos = informe(IdInforme::ResultadosFisicos);
+    Report& frComprasyVentas = informe(IdInforme::CompraVenta);
+    Report& frDetalleIngresos = informe(IdInforme::IngresoNeto);
+    Report& frDetalleCostos = informe(IdInforme::DetalleCostos);
+    Report& frDetalleEstructura = informe(IdInforme::DetalleEstructura);
+    Report& frResultadosEco = informe(IdInforme::ResultadosEco);
+    Report& frGrafOferta = informe(IdInforme::GrafOferta);
+    Report& frGrafRodeo = informe(IdInforme::GrafRodeo);
+    Report& frGrafCompIng = informe(IdInforme::GrafCompIng);
+    Report& frGrafCompGas = informe(IdInforme::GrafCompGas);
+    Report& frGrafResultados = informe(IdInforme::GrafResultados);
+    Report& frCompleto = informe(IdInforme::Completo);
+    Report& frComparado = informe(IdInforme::Comparado);
 
     // --- Components (names as the window's design gives them).
     QTabWidget* pgcDatos = nullptr;
@@ -251,21 +237,22 @@ public:
     QGroupBox* GroupBox8 = nullptr;
     QGroupBox* GroupBox9 = nullptr;
     QGroupBox* GroupBox13 = nullptr;
-    QPushButton* butLicComposicionRodeo = nullptr;
-    QPushButton* repResultadosFisicos = nullptr;
-    QPushButton* butCompraVenta = nullptr;
-    QPushButton* butDetIng = nullptr;
-    QPushButton* butDetCostos = nullptr;
-    QPushButton* butDetEst = nullptr;
-    QPushButton* butResuEco = nullptr;
-    QPushButton* butOferta = nullptr;
-    QPushButton* butComposicion = nullptr;
-    QPushButton* butCompIng = nullptr;
-    QPushButton* butCompGas = nullptr;
-    QPushButton* butGrafResu = nullptr;
+    // The buttons and menu items of the report table, by their names.
+    QPushButton*& butLicComposicionRodeo = botones_[Indice(IdInforme::CompRodeo)];
+    QPushButton*& repResultadosFisicos = botones_[Indice(IdInforme::ResultadosFisicos)];
+    QPushButton*& butCompraVenta = botones_[Indice(IdInforme::CompraVenta)];
+    QPushButton*& butDetIng = botones_[Indice(IdInforme::IngresoNeto)];
+    QPushButton*& butDetCostos = botones_[Indice(IdInforme::DetalleCostos)];
+    QPushButton*& butDetEst = botones_[Indice(IdInforme::DetalleEstructura)];
+    QPushButton*& butResuEco = botones_[Indice(IdInforme::ResultadosEco)];
+    QPushButton*& butOferta = botones_[Indice(IdInforme::GrafOferta)];
+    QPushButton*& butComposicion = botones_[Indice(IdInforme::GrafRodeo)];
+    QPushButton*& butCompIng = botones_[Indice(IdInforme::GrafCompIng)];
+    QPushButton*& butCompGas = botones_[Indice(IdInforme::GrafCompGas)];
+    QPushButton*& butGrafResu = botones_[Indice(IdInforme::GrafResultados)];
     QCheckBox* chk3D = nullptr;
-    QPushButton* butCompleto = nullptr;
-    QPushButton* butComparados = nullptr;
+    QPushButton*& butCompleto = botones_[Indice(IdInforme::Completo)];
+    QPushButton*& butComparados = botones_[Indice(IdInforme::Comparado)];
 
     // Menu.
     QMenu* Archivo1 = nullptr;
@@ -275,20 +262,20 @@ public:
     QAction* Eliminarmodelo1 = nullptr;
     QAction* Salir1 = nullptr;
     QMenu* Listados1 = nullptr;
-    QAction* Composicindelosrodeos1 = nullptr;
-    QAction* Resultadosfsicos1 = nullptr;
-    QAction* Detallesdecomprasyventasdehacienda1 = nullptr;
-    QAction* DetalledelIngresoNeto1 = nullptr;
-    QAction* Detalledecostosdeproduccin1 = nullptr;
-    QAction* Gastosdeestructura1 = nullptr;
-    QAction* Resultadoseconmicos1 = nullptr;
-    QAction* Ofertaforrajera1 = nullptr;
-    QAction* Composicindelrodeototal1 = nullptr;
-    QAction* Distribucindeingresos1 = nullptr;
-    QAction* Distribucindegastos1 = nullptr;
-    QAction* Resultadoseconmicos2 = nullptr;
-    QAction* Informecompletodemodelo1 = nullptr;
-    QAction* Resultadoscomparados1 = nullptr;
+    QAction*& Composicindelosrodeos1 = items_[Indice(IdInforme::CompRodeo)];
+    QAction*& Resultadosfsicos1 = items_[Indice(IdInforme::ResultadosFisicos)];
+    QAction*& Detallesdecomprasyventasdehacienda1 = items_[Indice(IdInforme::CompraVenta)];
+    QAction*& DetalledelIngresoNeto1 = items_[Indice(IdInforme::IngresoNeto)];
+    QAction*& Detalledecostosdeproduccin1 = items_[Indice(IdInforme::DetalleCostos)];
+    QAction*& Gastosdeestructura1 = items_[Indice(IdInforme::DetalleEstructura)];
+    QAction*& Resultadoseconmicos1 = items_[Indice(IdInforme::ResultadosEco)];
+    QAction*& Ofertaforrajera1 = items_[Indice(IdInforme::GrafOferta)];
+    QAction*& Composicindelrodeototal1 = items_[Indice(IdInforme::GrafRodeo)];
+    QAction*& Distribucindeingresos1 = items_[Indice(IdInforme::GrafCompIng)];
+    QAction*& Distribucindegastos1 = items_[Indice(IdInforme::GrafCompGas)];
+    QAction*& Resultadoseconmicos2 = items_[Indice(IdInforme::GrafResultados)];
+    QAction*& Informecompletodemodelo1 = items_[Indice(IdInforme::Completo)];
+    QAction*& Resultadoscomparados1 = items_[Indice(IdInforme::Comparado)];
     QMenu* Sistema1 = nullptr;
     QAction* Ayuda1 = nullptr;
     QMenu* Copiadeseguridad1 = nullptr;

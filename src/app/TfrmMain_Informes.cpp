@@ -1,105 +1,79 @@
 // Results: the report components, the results page's buttons and the menu "Listados y gráficos".
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
+#include "app/TfrmMainLayoutKit.h"
 #include "data/TDM.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/report/ReportError.h"
 #include "platform/widgets/DbLookupCombo.h"
-#include "reports/DisenoComparado.h"
 #include "reports/Informe.h"
-#include "reports/GraficoComposicionGastos.h"
-#include "reports/GraficoComposicionIngresos.h"
-#include "reports/GraficoComposicionRodeo.h"
-#include "reports/GraficoOfertaForrajera.h"
-#include "reports/GraficoResultadosEconomicos.h"
 #include "reports/InformeContexto.h"
-#include "reports/ListadoComposicionRodeo.h"
-#include "reports/ListadoCompraVenta.h"
-#include "reports/ListadoIngresoNeto.h"
 #include "reports/ListadoResultadosEconomicos.h"
 #include "reports/ListadoResultadosFisicos.h"
-#include "reports/ListadoCostosProduccion.h"
-#include "reports/ListadoGastosEstructura.h"
+#include "reports/TablaInformes.h"
+
+std::array<Report, kCantidadInformes> TfrmMain::CrearInformes() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Report, kCantidadInformes>{
+            Report(QString::fromUtf8(TablaInformes()[I].componente))...};
+    }(std::make_index_sequence<kCantidadInformes>());
+}
 
 void TfrmMain::EnlazarInformes() {
     // The layouts are compiled in: a failure here is a fault of the program, told all the same.
     try {
-        CargarDiseno(frCompRodeo, kDisenoCompRodeo);
-        CargarDiseno(frComprasyVentas, kDisenoCompraVenta);
-        CargarDiseno(frDetalleIngresos, kDisenoIngresoNeto);
-        CargarDiseno(frGrafOferta, kDisenoGrafOferta);
-        CargarDiseno(frGrafRodeo, kDisenoGrafRodeo);
-        CargarDiseno(frGrafCompIng, kDisenoGrafCompIng);
-        CargarDiseno(frGrafCompGas, kDisenoGrafCompGas);
-        CargarDiseno(frGrafResultados, kDisenoGrafResultados);
-        CargarDiseno(frResultadosFisicos, kDisenoResultadosFisicos);
-        CargarDiseno(frResultadosEco, kDisenoResultadosEco);
-        CargarDiseno(frComparado, kDisenoComparado);
-        CargarDiseno(frDetalleCostos, kDisenoDetalleCostos);
-        CargarDiseno(frDetalleEstructura, kDisenoDetalleEstructura);
+        for (const FichaInforme& f : TablaInformes())
+            if (f.diseno) CargarDiseno(informe(f.id), f.id);
     } catch (const ReportError& e) {
         dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
     }
 
-    struct Resultado {
-        QPushButton* boton;
-        void (TfrmMain::*alPulsar)();
-        QAction** item;
-        const char* texto;
-        const char* nombre;
-        void (TfrmMain::*alElegir)();
-    };
-    const Resultado resultados[] = {
-        {butLicComposicionRodeo, &TfrmMain::butLicComposicionRodeoClick, &Composicindelosrodeos1,
-         "Composición de los rodeos", "Composicindelosrodeos1",
-         &TfrmMain::Composicindelosrodeos1Click},
-        {repResultadosFisicos, &TfrmMain::repResultadosFisicosClick, &Resultadosfsicos1,
-         "Resultados físicos", "Resultadosfsicos1", &TfrmMain::Resultadosfsicos1Click},
-        {butCompraVenta, &TfrmMain::butCompraVentaClick, &Detallesdecomprasyventasdehacienda1,
-         "Compras y ventas de hacienda", "Detallesdecomprasyventasdehacienda1",
-         &TfrmMain::Detallesdecomprasyventasdehacienda1Click},
-        {butDetIng, &TfrmMain::butDetIngClick, &DetalledelIngresoNeto1, "Ingreso neto",
-         "DetalledelIngresoNeto1", &TfrmMain::DetalledelIngresoNeto1Click},
-        {butDetCostos, &TfrmMain::butDetCostosClick, &Detalledecostosdeproduccin1,
-         "Costos de producción", "Detalledecostosdeproduccin1",
-         &TfrmMain::Detalledecostosdeproduccin1Click},
-        {butDetEst, &TfrmMain::butDetEstClick, &Gastosdeestructura1, "Gastos de estructura",
-         "Gastosdeestructura1", &TfrmMain::Gastosdeestructura1Click},
-        {butResuEco, &TfrmMain::butResuEcoClick, &Resultadoseconmicos1, "Resultados económicos",
-         "Resultadoseconmicos1", &TfrmMain::Resultadoseconmicos1Click},
-        {butOferta, &TfrmMain::butOfertaClick, &Ofertaforrajera1, "Oferta forrajera",
-         "Ofertaforrajera1", &TfrmMain::Ofertaforrajera1Click},
-        {butComposicion, &TfrmMain::butComposicionClick, &Composicindelrodeototal1,
-         "Composición del rodeo total", "Composicindelrodeototal1",
-         &TfrmMain::Composicindelrodeototal1Click},
-        {butCompIng, &TfrmMain::butCompIngClick, &Distribucindeingresos1,
-         "Distribución de ingresos", "Distribucindeingresos1",
-         &TfrmMain::Distribucindeingresos1Click},
-        {butCompGas, &TfrmMain::butCompGasClick, &Distribucindegastos1, "Distribución de gastos",
-         "Distribucindegastos1", &TfrmMain::Distribucindegastos1Click},
-        {butGrafResu, &TfrmMain::butGrafResuClick, &Resultadoseconmicos2, "Resultados económicos",
-         "Resultadoseconmicos2", &TfrmMain::Resultadoseconmicos2Click},
-        {butCompleto, &TfrmMain::butCompletoClick, &Informecompletodemodelo1,
-         "Informe completo de modelo", "Informecompletodemodelo1",
-         &TfrmMain::Informecompletodemodelo1Click},
-        {butComparados, &TfrmMain::butComparadosClick, &Resultadoscomparados1,
-         "Resultados comparados", "Resultadoscomparados1", &TfrmMain::Resultadoscomparados1Click},
-    };
-    int n = 0;
-    for (const Resultado& r : resultados) {
-        connect(r.boton, &QPushButton::clicked, this, [this, f = r.alPulsar] { (this->*f)(); });
-        QAction* item = Listados1->addAction(QString::fromUtf8(r.texto));
-        item->setObjectName(QString::fromUtf8(r.nombre));
-        connect(item, &QAction::triggered, this, [this, f = r.alElegir] { (this->*f)(); });
-        *r.item = item;
-        ++n;
-        if (n == 7 || n == 12 || n == 13) Listados1->addSeparator();
+    const auto tabla = TablaInformes();
+    for (std::size_t i = 0; i < tabla.size(); ++i) {
+        const FichaInforme& f = tabla[i];
+        connect(boton(f.id), &QPushButton::clicked, this, [this, id = f.id] { PulsarInforme(id); });
+        QAction* item = Listados1->addAction(QString::fromUtf8(f.menu));
+        item->setObjectName(QString::fromUtf8(f.nombreMenu));
+        // Each item does exactly what its button does.
+        connect(item, &QAction::triggered, this, [this, id = f.id] { boton(id)->click(); });
+        items_[Indice(f.id)] = item;
+        if (i + 1 < tabla.size() && tabla[i + 1].grupo != f.grupo) Listados1->addSeparator();
+    }
+}
+
+void TfrmMain::CrearBotonesInforme(GrupoInforme grupo, QBoxLayout* into) {
+    for (const FichaInforme& f : TablaInformes()) {
+        if (f.grupo != grupo) continue;
+        QPushButton* b;
+        if (grupo == GrupoInforme::Listado || grupo == GrupoInforme::Grafico) {
+            b = layoutkit::resultButton(into, f.boton, f.nombreBoton);
+        } else {
+            b = new QPushButton(QString::fromUtf8(f.boton));
+            b->setObjectName(QString::fromUtf8(f.nombreBoton));
+            into->addWidget(b);
+        }
+        botones_[Indice(f.id)] = b;
+    }
+}
+
+void TfrmMain::PulsarInforme(IdInforme id) {
+    switch (Ficha(id).grupo) {
+        case GrupoInforme::Completo:
+            butCompletoClick();
+            return;
+        case GrupoInforme::Comparacion:
+            butComparadosClick();
+            return;
+        default:
+            Protegido([this, id] { LlenarInforme(id, informe(id)); });
     }
 }
 
@@ -118,27 +92,12 @@ InformeContexto TfrmMain::ContextoInforme() {
                            MostrarInforme};
 }
 
-void TfrmMain::ListadoComposicionRodeo(Report& fr) {
-    ::ListadoComposicionRodeo(fr, ContextoInforme());
+void TfrmMain::LlenarInforme(IdInforme id, Report& fr) { Ficha(id).llenar(fr, ContextoInforme()); }
+
+void TfrmMain::ListadoResultadosFisicos(Report& fr, int nModeloID, int nOrden) {
+    ::ListadoResultadosFisicos(fr, ContextoInforme(), nModeloID, nOrden);
 }
 
-// --- Results page buttons.
-void TfrmMain::butLicComposicionRodeoClick() {
-    Protegido([this] { ListadoComposicionRodeo(frCompRodeo); });
+void TfrmMain::ListadoResultadosEconomicos(Report& fr, int nModeloID, int nOrden) {
+    ::ListadoResultadosEconomicos(fr, ContextoInforme(), nModeloID, nOrden);
 }
-
-// --- Menu "Listados y gráficos": each item does exactly what its button does.
-void TfrmMain::Composicindelosrodeos1Click() { butLicComposicionRodeo->click(); }
-void TfrmMain::Resultadosfsicos1Click() { repResultadosFisicos->click(); }
-void TfrmMain::Detallesdecomprasyventasdehacienda1Click() { butCompraVenta->click(); }
-void TfrmMain::DetalledelIngresoNeto1Click() { butDetIng->click(); }
-void TfrmMain::Detalledecostosdeproduccin1Click() { butDetCostos->click(); }
-void TfrmMain::Gastosdeestructura1Click() { butDetEst->click(); }
-void TfrmMain::Resultadoseconmicos1Click() { butResuEco->click(); }
-void TfrmMain::Ofertaforrajera1Click() { butOferta->click(); }
-void TfrmMain::Composicindelrodeototal1Click() { butComposicion->click(); }
-void TfrmMain::Distribucindeingresos1Click() { butCompIng->click(); }
-void TfrmMain::Distribucindegastos1Click() { butCompGas->click(); }
-void TfrmMain::Resultadoseconmicos2Click() { butGrafResu->click(); }
-void TfrmMain::Informecompletodemodelo1Click() { butCompleto->click(); }
-void TfrmMain::Resultadoscomparados1Click() { butComparados->click(); }

@@ -7,9 +7,9 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbLookupCombo.h"
-#include "reports/DisenoComparado.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void TfrmMain::butComparadosClick() {
     if (falla || fallaAlVolver) return;
 
     Protegido([this] {
-        frComparado.setDefaultPdfName(kPdfComparado);
+        frComparado.setDefaultPdfName(NombrePdf(IdInforme::Comparado));
         frComparado.setPreviewButtons(kBotonesVista);
         if (MostrarInforme)
             MostrarInforme(frComparado);

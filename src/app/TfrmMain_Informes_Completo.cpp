@@ -6,44 +6,9 @@
 #include "app/TfrmMain.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 namespace {
-
-// One part of the complete report: its own report component, whose layout passes through a
-// file of the temporary folder, and the routine that fills it into the complete report.
-struct ParteCompleto {
-    Report TfrmMain::*propio;
-    const char* archivo;
-    void (*llenar)(TfrmMain& w, Report& fr);
-    // A chart's data lives in the views of the loaded layout: loaded first, then filled.
-    bool grafico;
-};
-
-template <void (TfrmMain::*Rutina)(Report&)>
-void Llenar(TfrmMain& w, Report& fr) {
-    (w.*Rutina)(fr);
-}
-
-// In the order of the results page.
-const ParteCompleto kPartesCompleto[] = {
-    {&TfrmMain::frCompRodeo, "CompRodeo.fr3", Llenar<&TfrmMain::ListadoComposicionRodeo>, false},
-    {&TfrmMain::frResultadosFisicos, "Fisicos.fr3",
-     [](TfrmMain& w, Report& fr) { w.ListadoResultadosFisicos(fr, 0, 0); }, false},
-    {&TfrmMain::frComprasyVentas, "ComprasyVentas.fr3", Llenar<&TfrmMain::ListadoCompraVenta>,
-     false},
-    {&TfrmMain::frDetalleIngresos, "IngresoNeto.fr3", Llenar<&TfrmMain::ListadoIngresoNeto>, false},
-    {&TfrmMain::frDetalleCostos, "Costos.fr3", Llenar<&TfrmMain::ListadoCostosProduccion>, false},
-    {&TfrmMain::frDetalleEstructura, "Estructura.fr3", Llenar<&TfrmMain::ListadoGastosEstructura>,
-     false},
-    {&TfrmMain::frResultadosEco, "Resultados.fr3",
-     [](TfrmMain& w, Report& fr) { w.ListadoResultadosEconomicos(fr, 0, 0); }, false},
-    {&TfrmMain::frGrafOferta, "Oferta.fr3", Llenar<&TfrmMain::GraficoOfertaForrajera>, true},
-    {&TfrmMain::frGrafRodeo, "Rodeo.fr3", Llenar<&TfrmMain::GraficoComposicionRodeo>, true},
-    {&TfrmMain::frGrafCompIng, "Ingresos.fr3", Llenar<&TfrmMain::GraficoComposicionIngresos>, true},
-    {&TfrmMain::frGrafCompGas, "Gastos.fr3", Llenar<&TfrmMain::GraficoComposicionGastos>, true},
-    {&TfrmMain::frGrafResultados, "GrafResultados.fr3",
-     Llenar<&TfrmMain::GraficoResultadosEconomicos>, true},
-};
 
 // The flag that keeps the routines from showing, set for as long as the building and the
 // preview last, whatever happens; the hourglass until the preview opens.
@@ -81,15 +46,20 @@ void TfrmMain::butCompletoClick() {
         try {
             QDir().mkpath(DirTemporal);  // it may have been removed since the start
             bool primera = true;
-            for (const ParteCompleto& p : kPartesCompleto) {
-                const QString archivo = DirTemporal + QString::fromLatin1(p.archivo);
+            // The parts in table order, each through a file of the temporary folder.
+            for (const FichaInforme& p : TablaInformes()) {
+                if (!p.archivoCompleto) continue;
+                const QString archivo = DirTemporal + QString::fromLatin1(p.archivoCompleto);
+                // A chart's data lives in the views of the loaded layout: loaded first, then
+                // filled.
+                const bool grafico = p.grupo == GrupoInforme::Grafico;
                 // Each part prints what its own routine set now, never another part's text
                 // under the same name.
                 frCompleto.clearVariables();
-                if (!p.grafico) p.llenar(*this, frCompleto);
-                (this->*p.propio).saveToFile(archivo);
+                if (!grafico) LlenarInforme(p.id, frCompleto);
+                informe(p.id).saveToFile(archivo);
                 frCompleto.loadFromFile(archivo);
-                if (p.grafico) p.llenar(*this, frCompleto);
+                if (grafico) LlenarInforme(p.id, frCompleto);
                 // Before the next routine runs: the cost listings share one row table.
                 frCompleto.prepare(!primera);
                 primera = false;

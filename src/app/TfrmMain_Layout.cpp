@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -274,13 +273,7 @@ void TfrmMain::CrearPaginaResultados() {
     auto* leftCol = new QVBoxLayout;
     GroupBox8 = new QGroupBox(QStringLiteral("Listados"));
     auto* l8 = new QVBoxLayout(GroupBox8);
-    butLicComposicionRodeo = resultButton(l8, "Composición de los &rodeos", "butLicComposicionRodeo");
-    repResultadosFisicos = resultButton(l8, "Resultados &físicos", "repResultadosFisicos");
-    butCompraVenta = resultButton(l8, "Compras y &ventas de hacienda", "butCompraVenta");
-    butDetIng = resultButton(l8, "Ingreso &neto", "butDetIng");
-    butDetCostos = resultButton(l8, "&Costos de producción", "butDetCostos");
-    butDetEst = resultButton(l8, "Gastos de &estructura", "butDetEst");
-    butResuEco = resultButton(l8, "&Resultados económicos", "butResuEco");
+    CrearBotonesInforme(GrupoInforme::Listado, l8);
     leftCol->addWidget(GroupBox8);
     leftCol->addStretch(1);
     page->addLayout(leftCol);
@@ -288,19 +281,13 @@ void TfrmMain::CrearPaginaResultados() {
     auto* midCol = new QVBoxLayout;
     GroupBox9 = new QGroupBox(QStringLiteral("Gráficos"));
     auto* l9 = new QVBoxLayout(GroupBox9);
-    butOferta = resultButton(l9, "&Oferta forrajera", "butOferta");
-    butComposicion = resultButton(l9, "Co&mposición del rodeo total", "butComposicion");
-    butCompIng = resultButton(l9, "&Distribución de los ingresos", "butCompIng");
-    butCompGas = resultButton(l9, "Di&stribución de gastos", "butCompGas");
-    butGrafResu = resultButton(l9, "Res&ultados económicos", "butGrafResu");
+    CrearBotonesInforme(GrupoInforme::Grafico, l9);
     chk3D = new QCheckBox(QStringLiteral("&3D"));
     chk3D->setObjectName("chk3D");
     chk3D->setChecked(true);
     l9->addWidget(chk3D);
     midCol->addWidget(GroupBox9);
-    butCompleto = new QPushButton(QStringLiteral("Informe completo del modelo"));
-    butCompleto->setObjectName("butCompleto");
-    midCol->addWidget(butCompleto);
+    CrearBotonesInforme(GrupoInforme::Completo, midCol);
     midCol->addStretch(1);
     page->addLayout(midCol);
 
@@ -313,9 +300,7 @@ void TfrmMain::CrearPaginaResultados() {
     dbgModelos->setOptions(listOptions);
     dbgModelos->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     l13->addWidget(dbgModelos, 1);
-    butComparados = new QPushButton(QStringLiteral("Resultados comparados"));
-    butComparados->setObjectName("butComparados");
-    l13->addWidget(butComparados);
+    CrearBotonesInforme(GrupoInforme::Comparacion, l13);
     page->addWidget(GroupBox13, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "reports/Grafico.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Simple;
 
@@ -37,7 +38,7 @@ private:
 void GraficoComposicionGastos(Report& fr, const InformeContexto& ctx) {
     ChartView& torta = BuscarGrafico(fr, QStringLiteral("Chart1"));
     ChartView& barras = BuscarGrafico(fr, QStringLiteral("Chart2"));
-    IniciarInforme(fr, ctx, kPdfGrafCompGas);
+    IniciarInforme(fr, ctx, IdInforme::GrafCompGas);
 
     Calculos& c = ctx.calc;
     const float h = c.CabezasRodeo();

@@ -1,11 +1,7 @@
 #pragma once
-#include <QString>
 
 class Report;
 struct InformeContexto;
-
-inline const QString kDisenoGrafCompGas = QStringLiteral(":/reports/GrafCompGas.json");
-inline const QString kPdfGrafCompGas = QStringLiteral("Grafico Distribucion de gastos");
 
 // The yearly production cost items of the current model (the direct costs, the costed forage
 // resources and supplements, the amortisation of the pastures): a pie of the yearly amounts

@@ -7,6 +7,7 @@
 #include "reports/Grafico.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Redondear;
 using precision::Simple;
@@ -14,7 +15,7 @@ using precision::Simple;
 void GraficoComposicionIngresos(Report& fr, const InformeContexto& ctx) {
     ChartView& torta = BuscarGrafico(fr, QStringLiteral("Chart1"));
     ChartView& barras = BuscarGrafico(fr, QStringLiteral("Chart2"));
-    IniciarInforme(fr, ctx, kPdfGrafCompIng);
+    IniciarInforme(fr, ctx, IdInforme::GrafCompIng);
 
     // Heads sold in a year. The bulls are the herd's bulls, in whole heads, over their service
     // life, the quotient kept with its fraction (the sales income rounds it instead).

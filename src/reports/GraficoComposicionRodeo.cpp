@@ -6,13 +6,14 @@
 #include "reports/Grafico.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Redondear;
 using precision::Simple;
 
 void GraficoComposicionRodeo(Report& fr, const InformeContexto& ctx) {
     ChartView& torta = BuscarGrafico(fr, QStringLiteral("Chart1"));
-    IniciarInforme(fr, ctx, kPdfGrafRodeo);
+    IniciarInforme(fr, ctx, IdInforme::GrafRodeo);
 
     Calculos& c = ctx.calc;
     SerieGrafico serie(fr);

@@ -5,11 +5,12 @@
 #include "reports/Grafico.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 void GraficoOfertaForrajera(Report& fr, const InformeContexto& ctx) {
     ChartView& torta = BuscarGrafico(fr, QStringLiteral("Chart1"));
     ChartView& barras = BuscarGrafico(fr, QStringLiteral("Chart2"));
-    IniciarInforme(fr, ctx, kPdfGrafOferta);
+    IniciarInforme(fr, ctx, IdInforme::GrafOferta);
 
     // A year's rations: ha x rations per ha for a resource, tons x rations per ton for a
     // supplement; the months it is used play no part.

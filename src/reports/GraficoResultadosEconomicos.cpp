@@ -7,6 +7,7 @@
 #include "reports/Grafico.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Simple;
 
@@ -14,7 +15,7 @@ void GraficoResultadosEconomicos(Report& fr, const InformeContexto& ctx) {
     ChartView* graficos[3] = {&BuscarGrafico(fr, QStringLiteral("Chart1")),
                               &BuscarGrafico(fr, QStringLiteral("Chart2")),
                               &BuscarGrafico(fr, QStringLiteral("Chart3"))};
-    IniciarInforme(fr, ctx, kPdfGrafResultados);
+    IniciarInforme(fr, ctx, IdInforme::GrafResultados);
 
     Calculos& c = ctx.calc;
     const long double n = Simple((long double)c.IngresoVentas() - c.CostoCompras());

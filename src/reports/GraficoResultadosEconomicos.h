@@ -1,11 +1,7 @@
 #pragma once
-#include <QString>
 
 class Report;
 struct InformeContexto;
-
-inline const QString kDisenoGrafResultados = QStringLiteral(":/reports/GrafResultados.json");
-inline const QString kPdfGrafResultados = QStringLiteral("Grafico Resultados economicos");
 
 // The chain from the yearly net income to the net margin of the current model as seven bars,
 // per ha of livestock area (Chart1), per breeding female (Chart2) and per head (Chart3); a chart

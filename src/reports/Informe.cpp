@@ -2,13 +2,14 @@
 
 #include "platform/report/Report.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 // Outside any namespace, as Qt's resource initialiser asks.
 static void RegistrarDisenos() { Q_INIT_RESOURCE(layouts); }
 
-void IniciarInforme(Report& fr, const InformeContexto& ctx, const QString& nombrePdf) {
+void IniciarInforme(Report& fr, const InformeContexto& ctx, IdInforme id) {
     fr.setVariable(QStringLiteral("NOMBRE"), ctx.NombreModelo);
-    fr.setDefaultPdfName(nombrePdf);
+    fr.setDefaultPdfName(NombrePdf(id));
 }
 
 void TerminarInforme(Report& fr, const InformeContexto& ctx, bool mostrar) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 
 #include "platform/report/Layout.h"
 
 class Report;
 struct InformeContexto;
+enum class IdInforme : uint8_t;
 
 // The steps every report routine shares.
 
@@ -13,8 +15,9 @@ constexpr PreviewButtons kBotonesVista = PreviewButton::Print | PreviewButton::E
                                          PreviewButton::Zoom | PreviewButton::Find |
                                          PreviewButton::PageSetup | PreviewButton::Navigator;
 
-// First steps: the model's name in NOMBRE and the name the PDF export proposes.
-void IniciarInforme(Report& fr, const InformeContexto& ctx, const QString& nombrePdf);
+// First steps: the model's name in NOMBRE and the name the PDF export proposes for the report
+// of that row of the report table.
+void IniciarInforme(Report& fr, const InformeContexto& ctx, IdInforme id);
 
 // Last steps: the preview's buttons; then, unless the complete report is being assembled (or
 // mostrar is false: a column of the comparison), prepares and shows fr.

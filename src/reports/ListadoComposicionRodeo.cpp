@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Redondear;
 using precision::Simple;
@@ -164,7 +165,7 @@ private:
 }  // namespace
 
 void ListadoComposicionRodeo(Report& fr, const InformeContexto& ctx) {
-    IniciarInforme(fr, ctx, kPdfCompRodeo);
+    IniciarInforme(fr, ctx, IdInforme::CompRodeo);
     Composicion(fr, ctx).llenar();
     TerminarInforme(fr, ctx);
 }

@@ -1,12 +1,7 @@
 #pragma once
-#include <QString>
 
 class Report;
 struct InformeContexto;
-
-// The layout of the herd composition listing and the name its PDF export proposes.
-inline const QString kDisenoCompRodeo = QStringLiteral(":/reports/CompRodeo.json");
-inline const QString kPdfCompRodeo = QStringLiteral("Composicion de los rodeos");
 
 // The herd that the current model's forage carries, category by category, in the groups
 // "Cría", "Recría" and "Engorde" with their subtotals and the herd total: fills fr's variables

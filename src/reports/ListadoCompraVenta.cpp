@@ -7,6 +7,7 @@
 #include "model/FilaHacienda.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Redondear;
 using precision::Simple;
@@ -123,7 +124,7 @@ private:
 void ListadoCompraVenta(Report& fr, const InformeContexto& ctx) {
     CompraVenta listado(fr, ctx);
     listado.vaciar();
-    IniciarInforme(fr, ctx, kPdfCompraVenta);
+    IniciarInforme(fr, ctx, IdInforme::CompraVenta);
     listado.llenar();
     TerminarInforme(fr, ctx);
 }

@@ -7,6 +7,7 @@
 #include "reports/FilaCosto.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Simple;
 
@@ -29,7 +30,7 @@ long double MontoCosto(double precio, const QString& unidad, const BasesCosto& b
 
 void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
     TDM& dm = ctx.DM;
-    IniciarInforme(fr, ctx, kPdfDetalleCostos);
+    IniciarInforme(fr, ctx, IdInforme::DetalleCostos);
     for (const char* x : {"TOTDIR", "TOTAMO", "TOT"}) VaciarTotales(fr, QLatin1String(x));
     fr.setDataSet(kDatosRepCostos, dm.vtRepCostos);
     fr.setDataSet(kDatosRepAmort, dm.vtRepAmort);

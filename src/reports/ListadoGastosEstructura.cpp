@@ -7,6 +7,7 @@
 #include "reports/FilaCosto.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 #include "reports/ListadoCostosProduccion.h"
 
 using precision::Simple;
@@ -14,7 +15,7 @@ using precision::Simple;
 void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
     TDM& dm = ctx.DM;
     VaciarFilas(*dm.vtRepCostos);
-    IniciarInforme(fr, ctx, kPdfDetalleEstructura);
+    IniciarInforme(fr, ctx, IdInforme::DetalleEstructura);
     VaciarTotales(fr, QStringLiteral("TOTDIR"));
     fr.setDataSet(kDatosRepCostos, dm.vtRepCostos);
 

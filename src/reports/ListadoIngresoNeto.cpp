@@ -8,6 +8,7 @@
 #include "model/FilaHacienda.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Redondear;
 using precision::Simple;
@@ -165,7 +166,7 @@ void ListadoIngresoNeto(Report& fr, const InformeContexto& ctx) {
     IngresoNeto listado(fr, ctx);
     listado.vaciar();
     listado.leerRodeo();
-    IniciarInforme(fr, ctx, kPdfIngresoNeto);
+    IniciarInforme(fr, ctx, IdInforme::IngresoNeto);
     listado.llenar();
     TerminarInforme(fr, ctx);
 }

@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Simple;
 
@@ -131,7 +132,7 @@ void ListadoResultadosEconomicos(Report& fr, const InformeContexto& ctx, int nMo
 
     // The comparison of two models: its third column stays empty.
     if (nOrden == 3 && nModeloID == -1) return;
-    fr.setDefaultPdfName(kPdfResultadosEco);
+    fr.setDefaultPdfName(NombrePdf(IdInforme::ResultadosEco));
 
     ResultadosEconomicos(fr, ctx, sufijo).llenar();
     TerminarInforme(fr, ctx, !columna);

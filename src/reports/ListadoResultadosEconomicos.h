@@ -1,12 +1,7 @@
 #pragma once
-#include <QString>
 
 class Report;
 struct InformeContexto;
-
-// The layout of the economic results listing and the name its PDF export proposes.
-inline const QString kDisenoResultadosEco = QStringLiteral(":/reports/ResultadosEco.json");
-inline const QString kPdfResultadosEco = QStringLiteral("Resultados economicos");
 
 // The gross margin account down to the net margin, the capital and six indicators of the
 // current model, each line as a total and per kg produced, head, breeding female and livestock

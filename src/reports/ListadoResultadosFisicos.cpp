@@ -9,6 +9,7 @@
 #include "model/FilaHacienda.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 
 using precision::Redondear;
 using precision::Simple;
@@ -209,7 +210,7 @@ void ListadoResultadosFisicos(Report& fr, const InformeContexto& ctx, int nModel
         fr.setVariable(QStringLiteral("MODELO3"), QString());
         return;
     }
-    fr.setDefaultPdfName(kPdfResultadosFisicos);
+    fr.setDefaultPdfName(NombrePdf(IdInforme::ResultadosFisicos));
 
     ResultadosFisicos(fr, ctx, sufijo).llenar();
     TerminarInforme(fr, ctx, !columna);

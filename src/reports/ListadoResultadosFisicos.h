@@ -1,12 +1,7 @@
 #pragma once
-#include <QString>
 
 class Report;
 struct InformeContexto;
-
-// The layout of the physical results listing and the name its PDF export proposes.
-inline const QString kDisenoResultadosFisicos = QStringLiteral(":/reports/ResultadosFisicos.json");
-inline const QString kPdfResultadosFisicos = QStringLiteral("Resultados fisicos");
 
 // Meat production, stocking and reproductive figures of the current model.
 //

@@ -100,7 +100,7 @@ TEST(Informes, MenuItemAndButtonGiveTheSameListing) {
     // While the complete report is assembled the routine fills its report and shows nothing.
     w.GenerandoInformeCompleto = true;
     w.frCompRodeo.clearVariables();
-    w.ListadoComposicionRodeo(w.frCompleto);
+    w.LlenarInforme(IdInforme::CompRodeo, w.frCompleto);
     w.GenerandoInformeCompleto = false;
     EXPECT_EQ(mostrados.vistos.size(), 2u);
     EXPECT_EQ(w.frCompleto.variable("NOMBRE"), "Modelo inicial");

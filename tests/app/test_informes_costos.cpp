@@ -63,11 +63,11 @@ TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     // For the complete report: filled, not shown, and its rows reach the report it was given.
     vistos.clear();
     w.GenerandoInformeCompleto = true;
-    w.ListadoCostosProduccion(w.frCompleto);
+    w.LlenarInforme(IdInforme::DetalleCostos, w.frCompleto);
     w.GenerandoInformeCompleto = false;
     EXPECT_TRUE(vistos.empty());
     EXPECT_EQ(w.frCompleto.defaultPdfName(), "Costos de produccion");
-    CargarDiseno(w.frCompleto, kDisenoDetalleCostos);
+    CargarDiseno(w.frCompleto, IdInforme::DetalleCostos);
     w.frCompleto.prepare();
     EXPECT_TRUE(w.frCompleto.prepared().pages.value(0).plainText().contains("Sanidad"));
 }

@@ -26,7 +26,7 @@ double cifra(QString t) {
 
 class ComposicionRodeo : public ::testing::Test, public ListadoFixture {
 protected:
-    void SetUp() override { CargarDiseno(fr, kDisenoCompRodeo); }
+    void SetUp() override { CargarDiseno(fr, IdInforme::CompRodeo); }
     void Correr() { ListadoComposicionRodeo(fr, ctx()); }
 
     // Only the cows with calf carry EV, and the forage feeds ha EV a year: the herd scale is

@@ -10,7 +10,7 @@ const char* const kCeldas[] = {"", "PESO", "TKG", "PRECIO", "GASTOS", "BRUTO", "
 
 class CompraVenta : public ::testing::Test, public HaciendaFixture {
 protected:
-    void SetUp() override { CargarDiseno(fr, kDisenoCompraVenta); }
+    void SetUp() override { CargarDiseno(fr, IdInforme::CompraVenta); }
     void Correr() { ListadoCompraVenta(fr, ctx()); }
 
     void ExpectFila(const char* x, const std::array<QString, 7>& celdas) {

@@ -8,7 +8,7 @@ namespace {
 
 class CostosProduccion : public ::testing::Test, public CostosFixture {
 protected:
-    void SetUp() override { CargarDiseno(fr, kDisenoDetalleCostos); }
+    void SetUp() override { CargarDiseno(fr, IdInforme::DetalleCostos); }
     void Correr() { ListadoCostosProduccion(fr, ctx()); }
 
     // 362 head, 233 breeding females, 1000 ha, 18200 kg produced; direct costs 18280 (three

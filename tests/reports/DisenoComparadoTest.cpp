@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "ResultadosFixture.h"
-#include "reports/DisenoComparado.h"
 #include "reports/ListadoResultadosEconomicos.h"
 #include "reports/ListadoResultadosFisicos.h"
 
@@ -11,7 +10,7 @@ namespace {
 class DisenoComparado : public ::testing::Test, public ListadoFixture {
 protected:
     void SetUp() override {
-        CargarDiseno(fr, kDisenoComparado);
+        CargarDiseno(fr, IdInforme::Comparado);
         PonerPrecios(m);
     }
     void Columna(int id, int orden) {

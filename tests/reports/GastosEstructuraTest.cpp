@@ -9,7 +9,7 @@ namespace {
 
 class GastosEstructura : public ::testing::Test, public CostosFixture {
 protected:
-    void SetUp() override { CargarDiseno(fr, kDisenoDetalleEstructura); }
+    void SetUp() override { CargarDiseno(fr, IdInforme::DetalleEstructura); }
     void Correr() { ListadoGastosEstructura(fr, ctx()); }
 
     // 1000 ha of livestock area, whatever unit a row reads: 10000 and 2500.
@@ -99,7 +99,7 @@ TEST_F(GastosEstructura, SharesTheRowTableWithTheProductionCostsListing) {
     m.Costo("Sanidad", 10, "$/cab");
     m.Superficie("Pasturas de alto", "SuperficieSuperficie=?, SuperficiePrecio=?", {50, 300});
     Report costos{QStringLiteral("frDetalleCostos")};
-    CargarDiseno(costos, kDisenoDetalleCostos);
+    CargarDiseno(costos, IdInforme::DetalleCostos);
     ListadoCostosProduccion(costos, ctx());
     ASSERT_EQ(Filas(*m.dm().vtRepCostos).size(), 1);
     ASSERT_EQ(Filas(*m.dm().vtRepAmort).size(), 1);

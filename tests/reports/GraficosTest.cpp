@@ -2,6 +2,8 @@
 // share.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ListadoFixture.h"
 #include "data/TDM.h"
 #include "platform/report/ChartView.h"
@@ -30,7 +32,7 @@ void ExpectPuntos(const Puntos& real, const Puntos& esperado) {
 
 class Graficos : public ::testing::Test, public ListadoFixture {
 protected:
-    void Correr(const QString& diseno, Rutina rutina) {
+    void Correr(IdInforme diseno, Rutina rutina) {
         if (diseno != cargado_) CargarDiseno(fr, diseno);
         cargado_ = diseno;
         InformeContexto c = ctx();
@@ -60,27 +62,27 @@ protected:
         m.AgregarSuperficie(QStringLiteral("Maíz"), 100, 1000, 99);
         m.Recalcular();
     }
-    QString cargado_;
+    std::optional<IdInforme> cargado_;
     bool vista3D = true;
 };
 
 TEST_F(Graficos, EveryChartSheetSharesTheCommonStepsAndFollowsTheThreeDBox) {
     struct Caso {
-        QString diseno;
+        IdInforme diseno;
         Rutina rutina;
         const char* pdf;
         const char* titulo;
         int graficos;
     } casos[] = {
-        {kDisenoGrafOferta, GraficoOfertaForrajera, "Grafico Oferta forrajera", "Oferta forrajera",
+        {IdInforme::GrafOferta, GraficoOfertaForrajera, "Grafico Oferta forrajera", "Oferta forrajera",
          2},
-        {kDisenoGrafRodeo, GraficoComposicionRodeo, "Grafico Composicin del rodeo total",
+        {IdInforme::GrafRodeo, GraficoComposicionRodeo, "Grafico Composicin del rodeo total",
          "Composición del rodeo", 1},
-        {kDisenoGrafCompIng, GraficoComposicionIngresos, "Grafico Distribucion de los ingresos",
+        {IdInforme::GrafCompIng, GraficoComposicionIngresos, "Grafico Distribucion de los ingresos",
          "Distribución de los ingresos", 2},
-        {kDisenoGrafCompGas, GraficoComposicionGastos, "Grafico Distribucion de gastos",
+        {IdInforme::GrafCompGas, GraficoComposicionGastos, "Grafico Distribucion de gastos",
          "Distribución de los gastos directos", 2},
-        {kDisenoGrafResultados, GraficoResultadosEconomicos, "Grafico Resultados economicos",
+        {IdInforme::GrafResultados, GraficoResultadosEconomicos, "Grafico Resultados economicos",
          "Resultados económicos", 3},
     };
     for (const Caso& c : casos) {
@@ -111,7 +113,7 @@ TEST_F(Graficos, EveryChartSheetSharesTheCommonStepsAndFollowsTheThreeDBox) {
 
     // A layout without the chart views fails with a message and shows nothing.
     mostrados = 0;
-    EXPECT_THROW(Correr(kDisenoCompRodeo, GraficoOfertaForrajera), ReportError);
+    EXPECT_THROW(Correr(IdInforme::CompRodeo, GraficoOfertaForrajera), ReportError);
     EXPECT_EQ(mostrados, 0);
 }
 
@@ -122,20 +124,20 @@ TEST_F(Graficos, ForageChartsShowEveryResourceAndSupplementThatFeeds) {
     m.AgregarSuperficie(QStringLiteral("Avena; vicia"), 0.5, 3, 6);  // a ";" in the name
     m.AgregarSuperficie(QStringLiteral("Sorgo"), 0, 100, 99);        // no tons
     m.Recalcular();
-    Correr(kDisenoGrafOferta, GraficoOfertaForrajera);
+    Correr(IdInforme::GrafOferta, GraficoOfertaForrajera);
     const Puntos esperados = {{"Campo natural", 1250}, {"Maíz", 4500}, {"Avena, vicia", 1.5}};
     EXPECT_EQ(P("Chart1"), esperados);
     EXPECT_EQ(P("Chart2"), esperados);
 
     // A model without forage rows: both charts empty, nothing left of the run before.
     m.Sql("UPDATE Superficies SET SuperficieRac_Ha_Ano=0 WHERE SuperficieDatoID=?", {m.id()});
-    Correr(kDisenoGrafOferta, GraficoOfertaForrajera);
+    Correr(IdInforme::GrafOferta, GraficoOfertaForrajera);
     EXPECT_TRUE(P("Chart1").empty());
     EXPECT_TRUE(P("Chart2").empty());
 }
 
 TEST_F(Graficos, HerdPieOfTheFirstModelAddsUpToTheHerd) {
-    Correr(kDisenoGrafRodeo, GraficoComposicionRodeo);
+    Correr(IdInforme::GrafRodeo, GraficoComposicionRodeo);
     EXPECT_EQ(P("Chart1"), (Puntos{{"Toros", 9},
                                    {"Vacas con cría", 169},
                                    {"Vaq. repos. interna", 64},
@@ -160,7 +162,7 @@ class Rodeo : public Graficos, public ::testing::WithParamInterface<CasoRodeo> {
 
 TEST_P(Rodeo, SlicesOfTheCategoriesWithHeads) {
     GetParam().preparar(m);
-    Correr(kDisenoGrafRodeo, GraficoComposicionRodeo);
+    Correr(IdInforme::GrafRodeo, GraficoComposicionRodeo);
     EXPECT_EQ(Etiquetas("Chart1"), GetParam().etiquetas);
     const Puntos p = P("Chart1");
     EXPECT_EQ(p.size(), size_t(GetParam().etiquetas.size()));
@@ -242,7 +244,7 @@ TEST_F(Graficos, IncomeChartsShowTheCategoriesWithAnIncome) {
     // 53 cows at 500 less 10 %, no heifers for sale, 91 male and 27 female calves.
     const Puntos todas = {
         {"Toros", 1500}, {"Vacas", 23850}, {"Terneros", 27300}, {"Terneras", 5400}};
-    Correr(kDisenoGrafCompIng, GraficoComposicionIngresos);
+    Correr(IdInforme::GrafCompIng, GraficoComposicionIngresos);
     EXPECT_EQ(P("Chart1"), todas);
     EXPECT_EQ(P("Chart2"), todas);
 
@@ -289,7 +291,7 @@ TEST_F(Graficos, IncomeChartsShowTheCategoriesWithAnIncome) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         c.preparar();
-        Correr(kDisenoGrafCompIng, GraficoComposicionIngresos);
+        Correr(IdInforme::GrafCompIng, GraficoComposicionIngresos);
         ExpectPuntos(P("Chart1"), c.puntos);
         ExpectPuntos(P("Chart2"), c.puntos);
         c.deshacer();
@@ -308,7 +310,7 @@ TEST_F(Graficos, CostChartsShowEachCostItemAYearPerHaAndPerHead) {
     // 200 ha of pasture at 300 over 5 years.
     m.Superficie("Pasturas de alto", "SuperficieSuperficie=?, SuperficiePrecio=?", {200, 300});
     m.Recalcular();
-    Correr(kDisenoGrafCompGas, GraficoComposicionGastos);
+    Correr(IdInforme::GrafCompGas, GraficoComposicionGastos);
     const Puntos anual = {{"Sanidad", 3620},
                           {"Personal", 2000},
                           {"Verdeos de invierno", 5000},
@@ -329,12 +331,12 @@ TEST_F(Graficos, CostChartsShowEachCostItemAYearPerHaAndPerHead) {
     // Only the amortisation left.
     m.Sql("UPDATE Costos SET CostoPrecio=0 WHERE CostoDatoID=?", {m.id()});
     m.Superficie("Verdeos de invierno", "SuperficiePrecio=?", {0});
-    Correr(kDisenoGrafCompGas, GraficoComposicionGastos);
+    Correr(IdInforme::GrafCompGas, GraficoComposicionGastos);
     EXPECT_EQ(P("Chart1"), (Puntos{{"Amortización pasturas", 12000}}));
 
     // No cost item at all: every list empty.
     m.Superficie("Pasturas de alto", "SuperficiePrecio=?", {0});
-    Correr(kDisenoGrafCompGas, GraficoComposicionGastos);
+    Correr(IdInforme::GrafCompGas, GraficoComposicionGastos);
     EXPECT_TRUE(P("Chart1").empty());
     EXPECT_TRUE(P("Chart2", 0).empty());
     EXPECT_TRUE(P("Chart2", 1).empty());
@@ -345,12 +347,12 @@ TEST_F(Graficos, WithoutLivestockAreaThePerHaChartsAreEmpty) {
     ASSERT_EQ(m.totales.SuperficieGanadera, 0);
     ASSERT_GT(m.calc.CabezasRodeo(), 0);
     m.Costo("Sanidad", 10, "$/cab");
-    Correr(kDisenoGrafCompGas, GraficoComposicionGastos);
+    Correr(IdInforme::GrafCompGas, GraficoComposicionGastos);
     EXPECT_EQ(Etiquetas("Chart1"), QStringList{"Sanidad"});
     EXPECT_TRUE(P("Chart2", 0).empty());
     EXPECT_EQ(Etiquetas("Chart2", 1), QStringList{"Sanidad"});
 
-    Correr(kDisenoGrafResultados, GraficoResultadosEconomicos);
+    Correr(IdInforme::GrafResultados, GraficoResultadosEconomicos);
     EXPECT_TRUE(P("Chart1").empty());
     EXPECT_EQ(P("Chart2").size(), 7u);
     EXPECT_EQ(P("Chart3").size(), 7u);
@@ -364,7 +366,7 @@ TEST_F(Graficos, EconomicResultsFromNetIncomeToNetMarginPerHaBreedingFemaleAndHe
     m.Superficie("Pasturas de alto", "SuperficieSuperficie=?, SuperficiePrecio=?", {200, 300});
     m.Costo("Estructura", 8, "$/ha");  // 8000
     m.Recalcular();
-    Correr(kDisenoGrafResultados, GraficoResultadosEconomicos);
+    Correr(IdInforme::GrafResultados, GraficoResultadosEconomicos);
     const QStringList pasos = {"Ingreso neto",   "Gastos directos", "Margen bruto",
                                "Amortizaciones", "MB con amort.",   "Gastos estructura",
                                "Margen neto"};

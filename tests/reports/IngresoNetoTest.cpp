@@ -23,7 +23,7 @@ QString PctNeg(const char* figura) { return Cneg(figura) + QLatin1Char('%'); }
 
 class IngresoNeto : public ::testing::Test, public HaciendaFixture {
 protected:
-    void SetUp() override { CargarDiseno(fr, kDisenoIngresoNeto); }
+    void SetUp() override { CargarDiseno(fr, IdInforme::IngresoNeto); }
     void Correr() { ListadoIngresoNeto(fr, ctx()); }
 
     QString celda(const char* columna, const char* linea) const {

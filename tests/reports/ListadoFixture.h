@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
+#include "reports/TablaInformes.h"
 #include "support/qstring_print.h"
 
 // A first database's model, a report component and a context as the main window would give

@@ -20,7 +20,7 @@ QStringList Todas(const QString& sufijo = QString()) {
 class ResultadosEconomicos : public ::testing::Test, public ListadoFixture {
 protected:
     void SetUp() override {
-        CargarDiseno(fr, kDisenoResultadosEco);
+        CargarDiseno(fr, IdInforme::ResultadosEco);
         PonerPrecios(m);
         Pastura(m);
     }

@@ -13,7 +13,7 @@ const QStringList kTodas = Nombres(kVariablesResultadosFisicos, 23);
 class ResultadosFisicos : public ::testing::Test, public ListadoFixture {
 protected:
     void SetUp() override {
-        CargarDiseno(fr, kDisenoResultadosFisicos);
+        CargarDiseno(fr, IdInforme::ResultadosFisicos);
         PonerPrecios(m);
     }
     void Correr(int id = 0, int orden = 0) { ListadoResultadosFisicos(fr, ctx(), id, orden); }
