@@ -276,254 +276,298 @@ private:
     }
 
     // --- Bars, vertical or horizontal, one group of bars per category.
+
+    // Where everything of a bar chart goes, worked out before anything is drawn.
+    struct BarFrame {
+        bool vertical = true;
+        int n = 0;  // categories
+        QFont sf, tf;
+        double lineH = 0;
+        QVector<QVector<QString>> marks;  // per series, per point
+        Axis ax;
+        QStringList ticks;
+        QStringList categories;
+        double catW = 0;
+        QRectF area;    // the plot less the axis titles
+        QRectF front;   // the front face: the area less the tick and category labels
+        QRectF region;  // the value region: the front less the room of the marks
+        double dx = 0, dy = 0;
+        QPointF depth;
+        double slot = 0;  // room of one category along its axis
+
+        double pos(double v) const {
+            double f = (v - ax.lo) / (ax.hi - ax.lo);
+            return vertical ? region.bottom() - f * region.height()
+                            : region.left() + f * region.width();
+        }
+        double slotStart() const { return vertical ? region.left() : region.top(); }
+    };
+
     void drawBars(const QRectF& plot, bool vertical) {
-        const int m = std::max<int>(1, c_.series.size());
-        int n = 0;
+        BarFrame g = barFrame(plot, vertical);
+        if (g.region.width() <= 0 || g.region.height() <= 0) return;
+        drawBarGrid(g);
+        drawValueAxis(g);
+        drawCategoryLabels(g);
+        drawAxisTitles(g, plot);
+        drawBarSeries(g);
+    }
+
+    BarFrame barFrame(const QRectF& plot, bool vertical) const {
+        BarFrame g;
+        g.vertical = vertical;
         double vmin = 0, vmax = 0;
         for (const ChartSeries& s : c_.series) {
-            n = std::max(n, s.pointCount());
+            g.n = std::max(g.n, s.pointCount());
             for (double v : s.values) {
                 vmin = std::min(vmin, v);
                 vmax = std::max(vmax, v);
             }
         }
-        QFont sf = font(kSmallFont), tf = font(kAxisTitleFont);
-        const double lineH = textSize(sf, QStringLiteral("Ag")).height();
+        g.sf = font(kSmallFont);
+        g.tf = font(kAxisTitleFont);
+        g.lineH = textSize(g.sf, QStringLiteral("Ag")).height();
         const QChar sep = vertical ? QLatin1Char('\n') : QLatin1Char(' ');
 
         // Marks, and the room they need beyond the bar ends.
-        QVector<QVector<QString>> marks(c_.series.size());
+        g.marks.resize(c_.series.size());
         double posMark = 0, negMark = 0;
         for (int s = 0; s < c_.series.size(); ++s)
             for (int i = 0; i < c_.series[s].pointCount(); ++i) {
                 QString t = markText(c_.series[s], i, loc_, sep);
-                marks[s].append(t);
+                g.marks[s].append(t);
                 if (t.isEmpty()) continue;
-                QSizeF b = markBoxSize(sf, t);
+                QSizeF b = markBoxSize(g.sf, t);
                 double need = (vertical ? b.height() : b.width()) + mm(1.5);
                 (c_.series[s].values[i] < 0 ? negMark : posMark) =
                     std::max(c_.series[s].values[i] < 0 ? negMark : posMark, need);
             }
 
-        const bool d3 = c_.view3D;
         QRectF area = plot;
         if (!c_.leftAxisTitle.isEmpty())
-            area.setLeft(area.left() + textSize(tf, c_.leftAxisTitle).height() + mm(1.5));
+            area.setLeft(area.left() + textSize(g.tf, c_.leftAxisTitle).height() + mm(1.5));
         if (!c_.bottomAxisTitle.isEmpty())
-            area.setBottom(area.bottom() - textSize(tf, c_.bottomAxisTitle).height() - mm(1.5));
+            area.setBottom(area.bottom() - textSize(g.tf, c_.bottomAxisTitle).height() - mm(1.5));
+        g.area = area;
 
         // Room for tick labels and category labels.
         double valueLen = vertical ? area.height() : area.width();
-        Axis ax = niceAxis(vmin, vmax, std::max(2, int(valueLen / mm(vertical ? 10 : 22))));
-        QStringList ticks;
-        for (double v = ax.lo; v <= ax.hi + ax.step / 2; v += ax.step)
-            ticks << value(std::abs(v) < ax.step * 1e-9 ? 0 : v);
+        g.ax = niceAxis(vmin, vmax, std::max(2, int(valueLen / mm(vertical ? 10 : 22))));
+        for (double v = g.ax.lo; v <= g.ax.hi + g.ax.step / 2; v += g.ax.step)
+            g.ticks << value(std::abs(v) < g.ax.step * 1e-9 ? 0 : v);
         double tickW = 0;
-        for (const QString& t : ticks) tickW = std::max(tickW, textSize(sf, t).width());
+        for (const QString& t : g.ticks) tickW = std::max(tickW, textSize(g.sf, t).width());
 
-        QStringList categories;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < g.n; ++i) {
             QString label;
             for (const ChartSeries& s : c_.series)
                 if (label.isEmpty()) label = s.label(i);
-            categories << label;
+            g.categories << label;
         }
-        double catW = 0;
         if (!vertical && c_.categoryLabels)
-            for (const QString& t : categories) catW = std::max(catW, textSize(sf, t).width());
-        catW = std::min(catW, area.width() * 0.35);
+            for (const QString& t : g.categories)
+                g.catW = std::max(g.catW, textSize(g.sf, t).width());
+        g.catW = std::min(g.catW, area.width() * 0.35);
 
         QRectF front = area;
         if (vertical) {
             if (c_.axes) front.setLeft(front.left() + tickW + mm(2));
-            if (c_.categoryLabels) front.setBottom(front.bottom() - 2 * lineH - mm(1));
+            if (c_.categoryLabels) front.setBottom(front.bottom() - 2 * g.lineH - mm(1));
         } else {
-            if (c_.categoryLabels) front.setLeft(front.left() + catW + mm(2));
-            if (c_.axes) front.setBottom(front.bottom() - lineH - mm(1.5));
+            if (c_.categoryLabels) front.setLeft(front.left() + g.catW + mm(2));
+            if (c_.axes) front.setBottom(front.bottom() - g.lineH - mm(1.5));
         }
-        double dx = 0, dy = 0;
-        if (d3) {
+        if (c_.view3D) {
             double d = c_.depthPercent / 100 * std::min(front.width(), front.height()) * 0.75;
-            dx = d * 0.9;
-            dy = d * std::max(0.25, std::sin(qDegreesToRadians(tiltOf(c_))));
-            front.setRight(front.right() - dx);
-            front.setTop(front.top() + dy);
+            g.dx = d * 0.9;
+            g.dy = d * std::max(0.25, std::sin(qDegreesToRadians(tiltOf(c_))));
+            front.setRight(front.right() - g.dx);
+            front.setTop(front.top() + g.dy);
         }
+        g.front = front;
+        g.depth = QPointF(g.dx, -g.dy);
         // The value region: the front minus the room of the marks.
         QRectF region = front;
         if (vertical) {
             region.setTop(region.top() + posMark);
             region.setBottom(region.bottom() - negMark);
         } else {
-            region.setRight(region.right() - posMark - dx);
+            region.setRight(region.right() - posMark - g.dx);
             region.setLeft(region.left() + negMark);
         }
-        if (region.width() <= 0 || region.height() <= 0) return;
+        g.region = region;
+        g.slot = (vertical ? region.width() : region.height()) / std::max(1, g.n);
+        return g;
+    }
 
-        auto pos = [&](double v) {
-            double f = (v - ax.lo) / (ax.hi - ax.lo);
-            return vertical ? region.bottom() - f * region.height()
-                            : region.left() + f * region.width();
-        };
-        const QPointF depth(dx, -dy);
-
-        // Walls and grid.
-        if (d3) {
+    // Walls of the 3-D view and the grid lines.
+    void drawBarGrid(const BarFrame& g) {
+        const QRectF& region = g.region;
+        const bool vertical = g.vertical;
+        if (c_.view3D) {
             p_.setPen(QPen(kGrid, mm(0.1)));
             p_.setBrush(kWall);
-            p_.drawPolygon(QPolygonF{region.bottomLeft(), region.bottomLeft() + depth,
-                                     region.bottomRight() + depth, region.bottomRight()});
-            p_.drawPolygon(QPolygonF{region.topLeft(), region.topLeft() + depth,
-                                     region.bottomLeft() + depth, region.bottomLeft()});
+            p_.drawPolygon(QPolygonF{region.bottomLeft(), region.bottomLeft() + g.depth,
+                                     region.bottomRight() + g.depth, region.bottomRight()});
+            p_.drawPolygon(QPolygonF{region.topLeft(), region.topLeft() + g.depth,
+                                     region.bottomLeft() + g.depth, region.bottomLeft()});
             p_.setBrush(Qt::white);
-            p_.drawRect(region.translated(depth));
+            p_.drawRect(region.translated(g.depth));
         }
         QPen gridPen(kGrid, mm(0.1), Qt::DotLine);
         const bool valueGrid = vertical ? c_.leftGrid : c_.bottomGrid;
         const bool categoryGrid = vertical ? c_.bottomGrid : c_.leftGrid;
-        const double slot = (vertical ? region.width() : region.height()) / std::max(1, n);
         p_.setPen(gridPen);
         if (valueGrid)
-            for (double v = ax.lo; v <= ax.hi + ax.step / 2; v += ax.step) {
-                double q = pos(v);
+            for (double v = g.ax.lo; v <= g.ax.hi + g.ax.step / 2; v += g.ax.step) {
+                double q = g.pos(v);
                 QLineF l = vertical ? QLineF(region.left(), q, region.right(), q)
                                     : QLineF(q, region.top(), q, region.bottom());
-                if (d3)
-                    p_.drawPolyline(QPolygonF{l.p1(), l.p1() + depth, l.p2() + depth});
+                if (c_.view3D)
+                    p_.drawPolyline(QPolygonF{l.p1(), l.p1() + g.depth, l.p2() + g.depth});
                 else
                     p_.drawLine(l);
             }
-        if (categoryGrid && n > 0)
-            for (int i = 0; i < n; ++i) {
-                double q = (vertical ? region.left() : region.top()) + (i + 0.5) * slot;
+        if (categoryGrid && g.n > 0)
+            for (int i = 0; i < g.n; ++i) {
+                double q = g.slotStart() + (i + 0.5) * g.slot;
                 QLineF l = vertical ? QLineF(q, region.top(), q, region.bottom())
                                     : QLineF(region.left(), q, region.right(), q);
-                p_.drawLine(l.translated(depth));
+                p_.drawLine(l.translated(g.depth));
             }
+    }
 
-        // Axes, ticks and their labels.
+    // Axes, ticks and their labels, and the zero line when the values straddle it.
+    void drawValueAxis(const BarFrame& g) {
+        const QRectF& region = g.region;
+        const bool vertical = g.vertical;
         if (c_.axes) {
             p_.setPen(QPen(kAxis, mm(0.15)));
             p_.drawLine(
                 QLineF(region.bottomLeft(), vertical ? region.topLeft() : region.bottomRight()));
             p_.drawLine(
                 QLineF(region.bottomLeft(), vertical ? region.bottomRight() : region.topLeft()));
-            for (int k = 0; k < ticks.size(); ++k) {
-                double q = pos(ax.lo + k * ax.step);
+            for (int k = 0; k < g.ticks.size(); ++k) {
+                double q = g.pos(g.ax.lo + k * g.ax.step);
                 if (vertical) {
                     p_.setPen(QPen(kAxis, mm(0.15)));
                     p_.drawLine(QLineF(region.left() - mm(1), q, region.left(), q));
-                    text(QRectF(area.left(), q - lineH / 2, region.left() - mm(1.5) - area.left(),
-                                lineH),
-                         Qt::AlignRight | Qt::AlignVCenter, ticks[k], sf, Qt::black);
+                    text(QRectF(g.area.left(), q - g.lineH / 2,
+                                region.left() - mm(1.5) - g.area.left(), g.lineH),
+                         Qt::AlignRight | Qt::AlignVCenter, g.ticks[k], g.sf, Qt::black);
                 } else {
                     p_.setPen(QPen(kAxis, mm(0.15)));
                     p_.drawLine(QLineF(q, region.bottom(), q, region.bottom() + mm(1)));
-                    text(QRectF(q - mm(20), region.bottom() + mm(1.2), mm(40), lineH),
-                         Qt::AlignHCenter | Qt::AlignTop, ticks[k], sf, Qt::black);
+                    text(QRectF(q - mm(20), region.bottom() + mm(1.2), mm(40), g.lineH),
+                         Qt::AlignHCenter | Qt::AlignTop, g.ticks[k], g.sf, Qt::black);
                 }
             }
         }
-        if (ax.lo < 0 && ax.hi > 0) {
-            double z = pos(0);
+        if (g.ax.lo < 0 && g.ax.hi > 0) {
+            double z = g.pos(0);
             p_.setPen(QPen(kAxis, mm(0.2)));
             p_.drawLine(vertical ? QLineF(region.left(), z, region.right(), z)
                                  : QLineF(z, region.top(), z, region.bottom()));
         }
+    }
 
-        // Category labels.
-        if (c_.categoryLabels)
-            for (int i = 0; i < n; ++i) {
-                double q = (vertical ? region.left() : region.top()) + (i + 0.5) * slot;
-                if (vertical) {
-                    QRectF r(q - slot / 2, front.bottom() + mm(1) + (c_.axes ? 0 : 0), slot,
-                             2 * lineH);
-                    QString t = QFontMetricsF(sf, p_.device())
-                                    .elidedText(categories[i], Qt::ElideRight, slot * 2 - mm(1));
-                    text(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t, sf, Qt::black);
-                } else {
-                    QString t = QFontMetricsF(sf, p_.device())
-                                    .elidedText(categories[i], Qt::ElideRight, catW);
-                    text(QRectF(area.left(), q - lineH / 2, front.left() - mm(2) - area.left(),
-                                lineH),
-                         Qt::AlignRight | Qt::AlignVCenter, t, sf, Qt::black);
-                }
+    void drawCategoryLabels(const BarFrame& g) {
+        if (!c_.categoryLabels) return;
+        const double slot = g.slot;
+        for (int i = 0; i < g.n; ++i) {
+            double q = g.slotStart() + (i + 0.5) * slot;
+            if (g.vertical) {
+                QRectF r(q - slot / 2, g.front.bottom() + mm(1), slot, 2 * g.lineH);
+                QString t = QFontMetricsF(g.sf, p_.device())
+                                .elidedText(g.categories[i], Qt::ElideRight, slot * 2 - mm(1));
+                text(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t, g.sf, Qt::black);
+            } else {
+                QString t = QFontMetricsF(g.sf, p_.device())
+                                .elidedText(g.categories[i], Qt::ElideRight, g.catW);
+                text(QRectF(g.area.left(), q - g.lineH / 2, g.front.left() - mm(2) - g.area.left(),
+                            g.lineH),
+                     Qt::AlignRight | Qt::AlignVCenter, t, g.sf, Qt::black);
             }
+        }
+    }
 
-        // Axis titles.
+    void drawAxisTitles(const BarFrame& g, const QRectF& plot) {
+        const QRectF& region = g.region;
         if (!c_.leftAxisTitle.isEmpty()) {
-            double th = textSize(tf, c_.leftAxisTitle).height();
+            double th = textSize(g.tf, c_.leftAxisTitle).height();
             p_.save();
             QPointF centre(plot.left() + th / 2, region.center().y());
             p_.translate(centre);
             p_.rotate(-90);
             text(QRectF(-region.height() / 2 - mm(20), -th / 2, region.height() + mm(40), th),
-                 Qt::AlignCenter, c_.leftAxisTitle, tf, Qt::black);
+                 Qt::AlignCenter, c_.leftAxisTitle, g.tf, Qt::black);
             p_.restore();
         }
         if (!c_.bottomAxisTitle.isEmpty()) {
-            double th = textSize(tf, c_.bottomAxisTitle).height();
+            double th = textSize(g.tf, c_.bottomAxisTitle).height();
             text(QRectF(region.left(), plot.bottom() - th, region.width(), th), Qt::AlignCenter,
-                 c_.bottomAxisTitle, tf, Qt::black);
+                 c_.bottomAxisTitle, g.tf, Qt::black);
         }
+    }
 
-        // Bars, far ones first so that near ones cover them.
-        const double group = slot * 0.7;
-        const double thick = group / m;
-        auto drawBar = [&](int s, int i) {
-            const ChartSeries& se = c_.series[s];
-            if (i >= se.pointCount()) return;
-            double v = se.values[i];
-            double a = pos(0), b = pos(v);
-            double across = (vertical ? region.left() : region.top()) + i * slot +
-                            (slot - group) / 2 + s * thick;
-            QRectF bar = vertical ? QRectF(QPointF(across, std::min(a, b)),
-                                           QPointF(across + thick, std::max(a, b)))
-                                  : QRectF(QPointF(std::min(a, b), across),
-                                           QPointF(std::max(a, b), across + thick));
-            QColor color = pointColor(se, s, i);
-            if (d3) {
-                p_.setPen(QPen(color.darker(160), mm(0.08)));
-                p_.setBrush(color.lighter(125));
-                p_.drawPolygon(QPolygonF{bar.topLeft(), bar.topLeft() + depth,
-                                         bar.topRight() + depth, bar.topRight()});
-                p_.setBrush(color.darker(125));
-                p_.drawPolygon(QPolygonF{bar.topRight(), bar.topRight() + depth,
-                                         bar.bottomRight() + depth, bar.bottomRight()});
-            }
-            p_.setPen(QPen(color.darker(160), mm(0.08)));
-            p_.setBrush(color);
-            p_.drawRect(bar);
-
-            const QString& mt = marks[s].value(i);
-            if (mt.isEmpty()) return;
-            QSizeF ms = markBoxSize(sf, mt);
-            QRectF box;
-            if (vertical) {
-                double cx = bar.center().x() + (d3 ? dx / 2 : 0);
-                box = v >= 0 ? QRectF(cx - ms.width() / 2,
-                                      bar.top() - (d3 ? dy : 0) - mm(1) - ms.height(), ms.width(),
-                                      ms.height())
-                             : QRectF(cx - ms.width() / 2, bar.bottom() + mm(1), ms.width(),
-                                      ms.height());
-            } else {
-                double cy = bar.center().y() - (d3 ? dy / 2 : 0);
-                box = v >= 0 ? QRectF(bar.right() + (d3 ? dx : 0) + mm(1), cy - ms.height() / 2,
-                                      ms.width(), ms.height())
-                             : QRectF(bar.left() - mm(1) - ms.width(), cy - ms.height() / 2,
-                                      ms.width(), ms.height());
-            }
-            pendingMarks_.append({box, mt});
-        };
-        if (vertical) {
-            for (int i = 0; i < n; ++i)
-                for (int s = 0; s < c_.series.size(); ++s) drawBar(s, i);
+    // Bars, far ones first so that near ones cover them; then the marks over every bar.
+    void drawBarSeries(const BarFrame& g) {
+        if (g.vertical) {
+            for (int i = 0; i < g.n; ++i)
+                for (int s = 0; s < c_.series.size(); ++s) drawBar(g, s, i);
         } else {
-            for (int i = n - 1; i >= 0; --i)
-                for (int s = int(c_.series.size()) - 1; s >= 0; --s) drawBar(s, i);
+            for (int i = g.n - 1; i >= 0; --i)
+                for (int s = int(c_.series.size()) - 1; s >= 0; --s) drawBar(g, s, i);
         }
-        // Marks over every bar.
-        for (const auto& [box, t] : pendingMarks_) markBox(box, sf, t);
+        for (const auto& [box, t] : pendingMarks_) markBox(box, g.sf, t);
+    }
+
+    void drawBar(const BarFrame& g, int s, int i) {
+        const ChartSeries& se = c_.series[s];
+        if (i >= se.pointCount()) return;
+        const bool vertical = g.vertical, d3 = c_.view3D;
+        const double group = g.slot * 0.7;
+        const double thick = group / std::max<int>(1, c_.series.size());
+        double v = se.values[i];
+        double a = g.pos(0), b = g.pos(v);
+        double across = g.slotStart() + i * g.slot + (g.slot - group) / 2 + s * thick;
+        QRectF bar =
+            vertical
+                ? QRectF(QPointF(across, std::min(a, b)), QPointF(across + thick, std::max(a, b)))
+                : QRectF(QPointF(std::min(a, b), across), QPointF(std::max(a, b), across + thick));
+        QColor color = pointColor(se, s, i);
+        if (d3) {
+            p_.setPen(QPen(color.darker(160), mm(0.08)));
+            p_.setBrush(color.lighter(125));
+            p_.drawPolygon(QPolygonF{bar.topLeft(), bar.topLeft() + g.depth,
+                                     bar.topRight() + g.depth, bar.topRight()});
+            p_.setBrush(color.darker(125));
+            p_.drawPolygon(QPolygonF{bar.topRight(), bar.topRight() + g.depth,
+                                     bar.bottomRight() + g.depth, bar.bottomRight()});
+        }
+        p_.setPen(QPen(color.darker(160), mm(0.08)));
+        p_.setBrush(color);
+        p_.drawRect(bar);
+
+        const QString& mt = g.marks[s].value(i);
+        if (mt.isEmpty()) return;
+        QSizeF ms = markBoxSize(g.sf, mt);
+        QRectF box;
+        if (vertical) {
+            double cx = bar.center().x() + (d3 ? g.dx / 2 : 0);
+            box =
+                v >= 0
+                    ? QRectF(cx - ms.width() / 2, bar.top() - (d3 ? g.dy : 0) - mm(1) - ms.height(),
+                             ms.width(), ms.height())
+                    : QRectF(cx - ms.width() / 2, bar.bottom() + mm(1), ms.width(), ms.height());
+        } else {
+            double cy = bar.center().y() - (d3 ? g.dy / 2 : 0);
+            box = v >= 0 ? QRectF(bar.right() + (d3 ? g.dx : 0) + mm(1), cy - ms.height() / 2,
+                                  ms.width(), ms.height())
+                         : QRectF(bar.left() - mm(1) - ms.width(), cy - ms.height() / 2, ms.width(),
+                                  ms.height());
+        }
+        pendingMarks_.append({box, mt});
     }
 
     QPainter& p_;

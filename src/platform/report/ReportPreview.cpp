@@ -74,6 +74,26 @@ ReportPreview::ReportPreview(const PreparedDocument& document, const PreviewOpti
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
+    buildButtonBar();
+    addPageKeys();
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    view_ = new PreviewPageView(scroll_);
+    scroll_->setWidget(view_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar_);
+    layout->addWidget(scroll_, 1);
+    resize(900, 700);
+    refresh();
+}
+
+// The buttons the options name, in their fixed order.
+void ReportPreview::buildButtonBar() {
     bar_ = new QWidget(this);
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(4, 4, 4, 4);
@@ -91,67 +111,15 @@ ReportPreview::ReportPreview(const PreparedDocument& document, const PreviewOpti
                       QStringLiteral("Exportar el informe a PDF"), QStyle::SP_DialogSaveButton);
         connect(btn, &QToolButton::clicked, this, &ReportPreview::exportPdf);
     }
-    if (b.testFlag(PreviewButton::Zoom)) {
-        zoomButton_ = addButton("btnZoom", QStringLiteral("Zoom"),
-                                QStringLiteral("Cambiar el tamaño de la vista"), -1);
-        auto* menu = new QMenu(zoomButton_);
-        for (int pct : {50, 75, 100, 150, 200})
-            menu->addAction(QStringLiteral("%1 %").arg(pct), this,
-                            [this, pct] { setZoomPercent(pct); });
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Ancho de página"), this, &ReportPreview::fitPageWidth);
-        menu->addAction(QStringLiteral("Página entera"), this, &ReportPreview::fitWholePage);
-        zoomButton_->setMenu(menu);
-        zoomButton_->setPopupMode(QToolButton::InstantPopup);
-    }
-    if (b.testFlag(PreviewButton::Find)) {
-        auto* btn = addButton("btnFind", QStringLiteral("Buscar"),
-                              QStringLiteral("Buscar un texto en el informe (F3: siguiente)"),
-                              QStyle::SP_FileDialogContentsView);
-        connect(btn, &QToolButton::clicked, this, &ReportPreview::find);
-        auto* next = new QAction(this);
-        next->setShortcut(QKeySequence::FindNext);
-        connect(next, &QAction::triggered, this, [this] {
-            if (findText_.isEmpty())
-                find();
-            else
-                findText(findText_);
-        });
-        addAction(next);
-    }
+    if (b.testFlag(PreviewButton::Zoom)) addZoomButton();
+    if (b.testFlag(PreviewButton::Find)) addFindButton();
     if (b.testFlag(PreviewButton::PageSetup)) {
         auto* btn = addButton("btnPageSetup", QStringLiteral("Configurar página"),
                               QStringLiteral("Papel y orientación de la impresión"),
                               QStyle::SP_FileDialogDetailedView);
         connect(btn, &QToolButton::clicked, this, &ReportPreview::pageSetup);
     }
-    if (b.testFlag(PreviewButton::Navigator)) {
-        barLayout->addSpacing(12);
-        auto nav = [&](const char* name, const QString& tip, QStyle::StandardPixmap icon,
-                       auto target) {
-            QToolButton* btn = addButton(name, QString(), tip, icon);
-            btn->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            connect(btn, &QToolButton::clicked, this, [this, target] { goToPage(target(page_)); });
-        };
-        const int last = document_.pageCount() - 1;
-        nav("btnFirst", QStringLiteral("Primera página"), QStyle::SP_MediaSkipBackward,
-            [](int) { return 0; });
-        nav("btnPrior", QStringLiteral("Página anterior"), QStyle::SP_MediaSeekBackward,
-            [](int p) { return p - 1; });
-        pageBox_ = new QSpinBox(bar_);
-        pageBox_->setObjectName("spnPage");
-        pageBox_->setToolTip(QStringLiteral("Número de página"));
-        pageBox_->setRange(document_.isEmpty() ? 0 : 1, std::max(0, last + 1));
-        pageBox_->setKeyboardTracking(false);
-        connect(pageBox_, &QSpinBox::valueChanged, this, [this](int v) { goToPage(v - 1); });
-        barLayout->addWidget(pageBox_);
-        pageCountLabel_ = new QLabel(QStringLiteral("de %1").arg(document_.pageCount()), bar_);
-        barLayout->addWidget(pageCountLabel_);
-        nav("btnNext", QStringLiteral("Página siguiente"), QStyle::SP_MediaSeekForward,
-            [](int p) { return p + 1; });
-        nav("btnLast", QStringLiteral("Última página"), QStyle::SP_MediaSkipForward,
-            [last](int) { return last; });
-    }
+    if (b.testFlag(PreviewButton::Navigator)) addNavigator();
     if (b.testFlag(PreviewButton::Close)) {
         auto* btn =
             addButton("btnClose", QStringLiteral("Cerrar"),
@@ -159,8 +127,69 @@ ReportPreview::ReportPreview(const PreparedDocument& document, const PreviewOpti
         connect(btn, &QToolButton::clicked, this, &QDialog::accept);
     }
     barLayout->addStretch(1);
+}
 
-    // Page keys work whatever the buttons.
+void ReportPreview::addZoomButton() {
+    zoomButton_ = addButton("btnZoom", QStringLiteral("Zoom"),
+                            QStringLiteral("Cambiar el tamaño de la vista"), -1);
+    auto* menu = new QMenu(zoomButton_);
+    for (int pct : {50, 75, 100, 150, 200})
+        menu->addAction(QStringLiteral("%1 %").arg(pct), this,
+                        [this, pct] { setZoomPercent(pct); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Ancho de página"), this, &ReportPreview::fitPageWidth);
+    menu->addAction(QStringLiteral("Página entera"), this, &ReportPreview::fitWholePage);
+    zoomButton_->setMenu(menu);
+    zoomButton_->setPopupMode(QToolButton::InstantPopup);
+}
+
+void ReportPreview::addFindButton() {
+    auto* btn = addButton("btnFind", QStringLiteral("Buscar"),
+                          QStringLiteral("Buscar un texto en el informe (F3: siguiente)"),
+                          QStyle::SP_FileDialogContentsView);
+    connect(btn, &QToolButton::clicked, this, &ReportPreview::find);
+    auto* next = new QAction(this);
+    next->setShortcut(QKeySequence::FindNext);
+    connect(next, &QAction::triggered, this, [this] {
+        if (findText_.isEmpty())
+            find();
+        else
+            findText(findText_);
+    });
+    addAction(next);
+}
+
+// First, prior, the page number and count, next, last.
+void ReportPreview::addNavigator() {
+    auto* barLayout = static_cast<QHBoxLayout*>(bar_->layout());
+    barLayout->addSpacing(12);
+    auto nav = [&](const char* name, const QString& tip, QStyle::StandardPixmap icon, auto target) {
+        QToolButton* btn = addButton(name, QString(), tip, icon);
+        btn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        connect(btn, &QToolButton::clicked, this, [this, target] { goToPage(target(page_)); });
+    };
+    const int last = document_.pageCount() - 1;
+    nav("btnFirst", QStringLiteral("Primera página"), QStyle::SP_MediaSkipBackward,
+        [](int) { return 0; });
+    nav("btnPrior", QStringLiteral("Página anterior"), QStyle::SP_MediaSeekBackward,
+        [](int p) { return p - 1; });
+    pageBox_ = new QSpinBox(bar_);
+    pageBox_->setObjectName("spnPage");
+    pageBox_->setToolTip(QStringLiteral("Número de página"));
+    pageBox_->setRange(document_.isEmpty() ? 0 : 1, std::max(0, last + 1));
+    pageBox_->setKeyboardTracking(false);
+    connect(pageBox_, &QSpinBox::valueChanged, this, [this](int v) { goToPage(v - 1); });
+    barLayout->addWidget(pageBox_);
+    pageCountLabel_ = new QLabel(QStringLiteral("de %1").arg(document_.pageCount()), bar_);
+    barLayout->addWidget(pageCountLabel_);
+    nav("btnNext", QStringLiteral("Página siguiente"), QStyle::SP_MediaSeekForward,
+        [](int p) { return p + 1; });
+    nav("btnLast", QStringLiteral("Última página"), QStyle::SP_MediaSkipForward,
+        [last](int) { return last; });
+}
+
+// Page keys work whatever the buttons.
+void ReportPreview::addPageKeys() {
     auto key = [this](QKeySequence seq, auto target) {
         auto* a = new QAction(this);
         a->setShortcut(seq);
@@ -171,20 +200,6 @@ ReportPreview::ReportPreview(const PreparedDocument& document, const PreviewOpti
     key(QKeySequence(Qt::Key_PageUp), [](int p) { return p - 1; });
     key(QKeySequence(Qt::CTRL | Qt::Key_Home), [](int) { return 0; });
     key(QKeySequence(Qt::CTRL | Qt::Key_End), [this](int) { return document_.pageCount() - 1; });
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scroll_->setBackgroundRole(QPalette::Dark);
-    view_ = new PreviewPageView(scroll_);
-    scroll_->setWidget(view_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar_);
-    layout->addWidget(scroll_, 1);
-    resize(900, 700);
-    refresh();
 }
 
 ReportPreview::~ReportPreview() = default;

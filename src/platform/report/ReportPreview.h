@@ -61,6 +61,11 @@ protected:
 
 private:
     enum class Fit { None, Width, Page };
+    void buildButtonBar();
+    void addZoomButton();
+    void addFindButton();
+    void addNavigator();
+    void addPageKeys();
     QToolButton* addButton(const QString& name, const QString& text, const QString& tip, int icon);
     Dialogs& dialogs();
     QPrinter& printer();
