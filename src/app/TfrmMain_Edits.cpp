@@ -116,16 +116,8 @@ void TfrmMain::edtRepConTerExit() {
     // the rest is exactly 0, while its stored copy may differ in the last bit and ask for 1e-15
     // heifers.
     const long double resto = abierta - vaca2;
-    const QString compras = QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
-                            QString::number(DM.EstadoDatoID());
-    if (resto >= 0) {
-        escribir("DatoCompraVac", resto);
-        DM.AbrirConsulta(*DM.tabCompras, compras + QStringLiteral(" AND HaciendaCV='C';"));
-    } else {
-        escribir("DatoCompraVac", 0);
-        DM.AbrirConsulta(*DM.tabCompras,
-                         compras + QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria='Toros';"));
-    }
+    escribir("DatoCompraVac", resto >= 0 ? resto : 0);
+    DM.FiltrarCompras(resto < 0);
     d.post();
     ActualizarCalculos2();
 }
@@ -142,18 +134,13 @@ void TfrmMain::edtPorcPrenezKeyPress(QChar& key) {
 void TfrmMain::pgcDatosChange() {
     // The forage rows are read again below, and the results page reads the file.
     DM.GuardarPendientes();
-    const QString id = QString::number(DM.EstadoDatoID());
-    const QString forrajes = QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") +
-                             id + QStringLiteral(" AND SuperficieOcupacion<>99");
     QWidget* page = pgcDatos->currentWidget();
     if (page == tbsOferta) {
-        DM.AbrirConsulta(*DM.tabSuperficie, forrajes);
+        DM.FiltrarSuperficie(TDM::VistaSuperficie::Forrajes);
         cmbModelo->setFocus();
     } else if (page == tbsEconomicos) {
-        DM.AbrirConsulta(*DM.tabSuperficie,
-                         QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") + id +
-                             QStringLiteral(" AND SuperficieCosto=1 AND SuperficieSuperficie<>0"));
+        DM.FiltrarSuperficie(TDM::VistaSuperficie::ConCosto);
     } else if (page == tbsAvanzadas) {
-        DM.AbrirConsulta(*DM.tabSuperficie, forrajes);
+        DM.FiltrarSuperficie(TDM::VistaSuperficie::Forrajes);
     }
 }

@@ -1,17 +1,13 @@
 // The menu "Modelos": new, copy, rename and delete models.
 #include <QAction>
 #include <QApplication>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <array>
 #include <optional>
 
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
-#include "data/ModeloPorDefecto.h"
 #include "data/TDM.h"
 #include "platform/dataset/DataError.h"
-#include "platform/dataset/SqlErrorText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/widgets/DbLookupCombo.h"
 
@@ -40,41 +36,15 @@ std::optional<QString> PedirNombre(TfrmMain& w, const QString& caption, const QS
     }
 }
 
-// Reads the model list, the current model and its rows again from the file.
-void Releer(TfrmMain& w) {
-    TDM& dm = w.DM;
-    for (DataSet* ds : {static_cast<DataSet*>(dm.tabEstado), static_cast<DataSet*>(dm.tabDatos)})
-        if (ds->isEditing()) ds->cancel();
-    dm.tabEstado->close();
-    dm.tabEstado->open();
-    dm.tabDatos->close();
-    dm.tabDatos->open();  // the selector puts it on the current model
-    dm.qryModelos->close();
-    dm.qryModelos->open();
-    dm.FiltrarModeloActual();
-    w.FijarEdadServicioDesdeDatos();
-}
-
-// Runs a command's writes as one transaction: when anything fails, the file is left as it
-// was, the datasets are read again from it, and the failure goes on to the caller.
+// Runs a model command of the data module; when it fails, the service-age selector follows
+// the row the data module read again, and the failure goes on.
 template <typename Fn>
-void EnTransaccion(TfrmMain& w, Fn escrituras) {
-    QSqlDatabase db = QSqlDatabase::database(w.DM.connectionName(), false);
-    auto falla = [&db] {
-        return DataError(db.lastError().isValid()
-                             ? sqlErrorText(db.lastError())
-                             : QStringLiteral("No se puede abrir la base de datos"));
-    };
-    // A connection never opened reports the driver's own words ("Driver not loaded").
-    if (!db.isOpen()) throw DataError(QStringLiteral("No hay una base de datos abierta."));
-    if (!db.transaction()) throw falla();
+auto Comando(TfrmMain& w, Fn fn) {
     try {
-        escrituras();
-        if (!db.commit()) throw falla();
+        return fn();
     } catch (...) {
-        db.rollback();
         try {
-            Releer(w);
+            w.FijarEdadServicioDesdeDatos();
         } catch (const DataError&) {
             // The first failure is the one worth showing.
         }
@@ -114,33 +84,13 @@ void TfrmMain::NuevoModelo(const QString& nombre) {
     };
 
     try {
-        EnTransaccion(*this, [&] {
-            // The selector must not see the half-made row: it would move off it.
-            DM.tabDatos->disableControls();
-            int id = 0;
-            try {
-                id = AgregarDatosPorDefecto(*DM.tabDatos, nombre);
-            } catch (...) {
-                DM.tabDatos->cancel();
-                DM.tabDatos->enableControls();
-                throw;
-            }
-            DM.tabDatos->enableControls();
-            DM.qryModelos->requery();
-
-            AgregarDetallesPorDefecto(*DM.qryCalculo, id);
-
-            DM.tabEstado->edit();
-            DM.tabEstado->fieldByName(QStringLiteral("EstadoDatoID"))->setAsInteger(id);
-            DM.tabEstado->post();  // the selector follows its key and moves tabDatos there
-            FijarEdadServicioDesdeDatos();
-            DM.FiltrarModeloActual();
-            setWindowTitle(CaptionFor(false));
-            CalcularSuperficies();
-            CalcularSuplementacion();
-            SeleccionarPagina(tbsOferta);
-            cmbModelo->setFocus();
-        });
+        Comando(*this, [&] { return DM.NuevoModelo(nombre); });
+        FijarEdadServicioDesdeDatos();
+        setWindowTitle(CaptionFor(false));
+        CalcularSuperficies();
+        CalcularSuplementacion();
+        SeleccionarPagina(tbsOferta);
+        cmbModelo->setFocus();
     } catch (...) {
         reanudar();
         throw;
@@ -166,66 +116,9 @@ void TfrmMain::Copiarmodelo1Click() {
         cmbModelo->setFocus();
     };
     try {
-        EnTransaccion(*this, [&] {
-            SqlDataSet& q = *DM.qryCalculo;
-            DataSet& origen = *DM.tabDatos;
-            DM.AbrirConsulta(q, QStringLiteral("SELECT * FROM Datos"));
-            q.append();
-            q.fieldByName(QStringLiteral("DatoModeloNombre"))
-                ->setValue(QStringLiteral("Copia de ") + actual.trimmed().left(41));
-            // Read and written as numbers: an empty figure becomes 0 in the copy.
-            for (const char* real :
-                 {"DatoPorcPrenez", "DatoPorcDTT", "DatoMortandad", "DatoPorcCUT", "DatoPorcToros",
-                  "DatoRepConTer", "DatoVaca2", "DatoPorcVtaTer", "DatoPorcVtaVaq", "DatoTierra",
-                  "DatoMejoras", "DatoReponer", "DatoCompraVac"})
-                q.fieldByName(real)->setAsFloat(origen.fieldByName(real)->asFloat());
-            for (const char* entero : {"DatoEdadServicio", "DatoVidaToros"})
-                q.fieldByName(entero)->setAsInteger(origen.fieldByName(entero)->asInteger());
-            q.post();
-            const QString n = q.fieldByName(QStringLiteral("DatoID"))->asString();
-            q.close();
-
-            const QString s = QString::number(DM.EstadoDatoID());
-            DM.EjecutarConsulta(
-                q,
-                "INSERT INTO Haciendas (HaciendaDatoID, HaciendaCV, HaciendaCategoria, "
-                "HaciendaPeso, HaciendaPrecio, HaciendaUnidad, HaciendaGastos) SELECT " +
-                    n +
-                    ", HaciendaCV, HaciendaCategoria, HaciendaPeso, HaciendaPrecio, "
-                    "HaciendaUnidad, HaciendaGastos FROM Haciendas WHERE HaciendaDatoID=" +
-                    s);
-            DM.EjecutarConsulta(
-                q,
-                "INSERT INTO Costos (CostoDatoID, CostoTipo, CostoNombre, CostoPrecio, "
-                "CostoUnidad) SELECT " +
-                    n +
-                    ", CostoTipo, CostoNombre, CostoPrecio, CostoUnidad FROM Costos WHERE "
-                    "CostoDatoID=" +
-                    s);
-            DM.EjecutarConsulta(
-                q,
-                "INSERT INTO HacParams (HacParamDatoID, HacParamCategoria, HacParamNombre, "
-                "HacParamPeso, HacParamEV) SELECT " +
-                    n +
-                    ", HacParamCategoria, HacParamNombre, HacParamPeso, HacParamEV FROM "
-                    "HacParams WHERE HacParamDatoID=" +
-                    s);
-            DM.EjecutarConsulta(
-                q,
-                "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
-                "SuperficieSuperficie, SuperficieRac_Ha_Ano, SuperficieRac_Ha_Dia, "
-                "SuperficieCosto, SuperficiePrecio, SuperficieOcupacion, SuperficieAmortiza, "
-                "SuperficieDuracion) SELECT " +
-                    n +
-                    ", SuperficieNombre, SuperficieSuperficie, SuperficieRac_Ha_Ano, "
-                    "SuperficieRac_Ha_Dia, SuperficieCosto, SuperficiePrecio, "
-                    "SuperficieOcupacion, SuperficieAmortiza, SuperficieDuracion FROM "
-                    "Superficies WHERE SuperficieDatoID=" +
-                    s);
-
-            DM.tabDatos->close();
-            DM.tabDatos->open();  // the selector puts it back on the current model
-            DM.qryModelos->requery();
+        Comando(*this, [&] {
+            return DM.CopiarModelo(DM.EstadoDatoID(),
+                                   QStringLiteral("Copia de ") + actual.trimmed().left(41));
         });
     } catch (...) {
         QApplication::restoreOverrideCursor();
@@ -242,15 +135,7 @@ void TfrmMain::Cambiarnombredelmodelo1Click() {
     const QString actual = DM.tabDatos->fieldByName(QStringLiteral("DatoModeloNombre"))->asString();
     const auto nombre = PedirNombre(*this, QStringLiteral("Cambiar nombre del modelo"), actual);
     if (!nombre) return;
-    EnTransaccion(*this, [&] {
-        DataSet& d = *DM.tabDatos;
-        d.edit();
-        d.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(*nombre);
-        d.post();
-        d.close();
-        d.open();
-        DM.qryModelos->requery();
-    });
+    Comando(*this, [&] { DM.RenombrarModelo(DM.EstadoDatoID(), *nombre); });
 }
 
 void TfrmMain::Eliminarmodelo1Click() {
@@ -268,24 +153,7 @@ void TfrmMain::Eliminarmodelo1Click() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        EnTransaccion(*this, [&] {
-            const QString s = QString::number(DM.EstadoDatoID());
-            SqlDataSet& q = *DM.qryCalculo;
-            DM.EjecutarConsulta(q, "DELETE FROM Costos WHERE CostoDatoID=" + s);
-            DM.EjecutarConsulta(q, "DELETE FROM Haciendas WHERE HaciendaDatoID=" + s);
-            DM.EjecutarConsulta(q, "DELETE FROM HacParams WHERE HacParamDatoID=" + s);
-            DM.EjecutarConsulta(q, "DELETE FROM Superficies WHERE SuperficieDatoID=" + s);
-            // The cursor goes to the row that followed, or to the one before the last.
-            DM.tabDatos->remove();
-            DM.qryModelos->requery();
-            const int siguiente =
-                DM.tabDatos->isEmpty()
-                    ? 0
-                    : DM.tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger();
-            DM.tabEstado->edit();
-            DM.tabEstado->fieldByName(QStringLiteral("EstadoDatoID"))->setAsInteger(siguiente);
-            DM.tabEstado->post();
-        });
+        Comando(*this, [&] { DM.EliminarModelo(DM.EstadoDatoID()); });
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;

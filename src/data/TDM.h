@@ -97,6 +97,30 @@ public:
 
     int EstadoDatoID() const;  // the current model's identifier; 0 when closed or empty
 
+    // Model commands (TDM_Modelos.cpp). Each runs as one transaction: when anything fails the
+    // file is left as it was, the datasets are read again from it (Releer) and the failure
+    // (DataError) goes on to the caller.
+    // Appends a model with the default rows and makes it current; answers its DatoID.
+    int NuevoModelo(const QString& nombre);
+    // Copies model id, on whose row tabDatos stands, under the name; the current model stays.
+    // Answers the copy's DatoID.
+    int CopiarModelo(int id, const QString& nombre);
+    // Renames model id, on whose row tabDatos stands.
+    void RenombrarModelo(int id, const QString& nombre);
+    // Deletes model id, on whose row tabDatos stands, with its rows; the model that followed
+    // it (or the one before the last) becomes current, none (0) when it was the only one.
+    void EliminarModelo(int id);
+    // Reads Estado, the models and the current model's rows again from the file.
+    void Releer();
+
+    // Other views of the current model's rows (TDM_Vistas.cpp).
+    // The purchase rows: the bulls' row only, or both.
+    void FiltrarCompras(bool soloToros);
+    // The forage rows (FiltrarModeloActual's view), or every row with a cost and an amount,
+    // supplements included (the economic page).
+    enum class VistaSuperficie { Forrajes, ConCosto };
+    void FiltrarSuperficie(VistaSuperficie vista);
+
     const QString& connectionName() const { return connectionName_; }
     Dialogs& dialogs() { return dialogs_; }
 

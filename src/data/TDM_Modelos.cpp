@@ -1,0 +1,164 @@
+// The model commands' writes: new, copy, rename and delete, each as one transaction.
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include "data/ModeloPorDefecto.h"
+#include "data/TDM.h"
+#include "platform/dataset/DataError.h"
+#include "platform/dataset/SqlErrorText.h"
+
+namespace {
+
+// Runs a command's writes as one transaction: when anything fails, the file is left as it
+// was, the datasets are read again from it, and the failure goes on to the caller.
+template <typename Fn>
+void EnTransaccion(TDM& dm, Fn escrituras) {
+    QSqlDatabase db = QSqlDatabase::database(dm.connectionName(), false);
+    auto falla = [&db] {
+        return DataError(db.lastError().isValid()
+                             ? sqlErrorText(db.lastError())
+                             : QStringLiteral("No se puede abrir la base de datos"));
+    };
+    // A connection never opened reports the driver's own words ("Driver not loaded").
+    if (!db.isOpen()) throw DataError(QStringLiteral("No hay una base de datos abierta."));
+    if (!db.transaction()) throw falla();
+    try {
+        escrituras();
+        if (!db.commit()) throw falla();
+    } catch (...) {
+        db.rollback();
+        try {
+            dm.Releer();
+        } catch (const DataError&) {
+            // The first failure is the one worth showing.
+        }
+        throw;
+    }
+}
+
+// The detail tables and their model column, in the order a copy writes them.
+struct Detalle {
+    const char* tabla;
+    const char* columnaModelo;
+    const char* columnas;  // what a copy takes over, after the model column
+};
+const Detalle kHaciendas = {
+    "Haciendas", "HaciendaDatoID",
+    "HaciendaCV, HaciendaCategoria, HaciendaPeso, HaciendaPrecio, HaciendaUnidad, HaciendaGastos"};
+const Detalle kCostos = {"Costos", "CostoDatoID",
+                         "CostoTipo, CostoNombre, CostoPrecio, CostoUnidad"};
+const Detalle kHacParams = {"HacParams", "HacParamDatoID",
+                            "HacParamCategoria, HacParamNombre, HacParamPeso, HacParamEV"};
+const Detalle kSuperficies = {
+    "Superficies", "SuperficieDatoID",
+    "SuperficieNombre, SuperficieSuperficie, SuperficieRac_Ha_Ano, SuperficieRac_Ha_Dia, "
+    "SuperficieCosto, SuperficiePrecio, SuperficieOcupacion, SuperficieAmortiza, "
+    "SuperficieDuracion"};
+
+// Makes model id current.
+void PonerModeloActual(TDM& dm, int id) {
+    dm.tabEstado->edit();
+    dm.tabEstado->fieldByName(QStringLiteral("EstadoDatoID"))->setAsInteger(id);
+    dm.tabEstado->post();  // the selector follows its key and moves tabDatos there
+}
+
+}  // namespace
+
+void TDM::Releer() {
+    for (DataSet* ds : {static_cast<DataSet*>(tabEstado), static_cast<DataSet*>(tabDatos)})
+        if (ds->isEditing()) ds->cancel();
+    tabEstado->close();
+    tabEstado->open();
+    tabDatos->close();
+    tabDatos->open();  // the selector puts it on the current model
+    qryModelos->close();
+    qryModelos->open();
+    FiltrarModeloActual();
+}
+
+int TDM::NuevoModelo(const QString& nombre) {
+    int id = 0;
+    EnTransaccion(*this, [&] {
+        // The selector must not see the half-made row: it would move off it.
+        tabDatos->disableControls();
+        try {
+            id = AgregarDatosPorDefecto(*tabDatos, nombre);
+        } catch (...) {
+            tabDatos->cancel();
+            tabDatos->enableControls();
+            throw;
+        }
+        tabDatos->enableControls();
+        qryModelos->requery();
+        AgregarDetallesPorDefecto(*qryCalculo, id);
+        PonerModeloActual(*this, id);
+        FiltrarModeloActual();
+    });
+    return id;
+}
+
+int TDM::CopiarModelo(int id, const QString& nombre) {
+    int copia = 0;
+    EnTransaccion(*this, [&] {
+        SqlDataSet& q = *qryCalculo;
+        DataSet& origen = *tabDatos;
+        AbrirConsulta(q, QStringLiteral("SELECT * FROM Datos"));
+        q.append();
+        q.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
+        // Read and written as numbers: an empty figure becomes 0 in the copy.
+        for (const char* real :
+             {"DatoPorcPrenez", "DatoPorcDTT", "DatoMortandad", "DatoPorcCUT", "DatoPorcToros",
+              "DatoRepConTer", "DatoVaca2", "DatoPorcVtaTer", "DatoPorcVtaVaq", "DatoTierra",
+              "DatoMejoras", "DatoReponer", "DatoCompraVac"})
+            q.fieldByName(real)->setAsFloat(origen.fieldByName(real)->asFloat());
+        for (const char* entero : {"DatoEdadServicio", "DatoVidaToros"})
+            q.fieldByName(entero)->setAsInteger(origen.fieldByName(entero)->asInteger());
+        q.post();
+        copia = q.fieldByName(QStringLiteral("DatoID"))->asInteger();
+        q.close();
+
+        for (const Detalle& d : {kHaciendas, kCostos, kHacParams, kSuperficies}) {
+            EjecutarConsulta(q,
+                             QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, %3 FROM %1 WHERE %2=?")
+                                 .arg(QLatin1String(d.tabla), QLatin1String(d.columnaModelo),
+                                      QLatin1String(d.columnas)),
+                             {copia, id});
+        }
+
+        tabDatos->close();
+        tabDatos->open();  // the selector puts it back on the current model
+        qryModelos->requery();
+    });
+    return copia;
+}
+
+void TDM::RenombrarModelo(int id, const QString& nombre) {
+    (void)id;  // tabDatos stands on it
+    EnTransaccion(*this, [&] {
+        DataSet& d = *tabDatos;
+        d.edit();
+        d.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
+        d.post();
+        d.close();
+        d.open();
+        qryModelos->requery();
+    });
+}
+
+void TDM::EliminarModelo(int id) {
+    EnTransaccion(*this, [&] {
+        SqlDataSet& q = *qryCalculo;
+        for (const Detalle& d : {kCostos, kHaciendas, kHacParams, kSuperficies}) {
+            EjecutarConsulta(q,
+                             QStringLiteral("DELETE FROM %1 WHERE %2=?")
+                                 .arg(QLatin1String(d.tabla), QLatin1String(d.columnaModelo)),
+                             {id});
+        }
+        // The cursor goes to the row that followed, or to the one before the last.
+        tabDatos->remove();
+        qryModelos->requery();
+        PonerModeloActual(*this, tabDatos->isEmpty()
+                              ? 0
+                              : tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger());
+    });
+}

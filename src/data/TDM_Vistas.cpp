@@ -1,0 +1,19 @@
+// Other views of the current model's purchase and forage rows, chosen by the window.
+#include "data/TDM.h"
+
+void TDM::FiltrarCompras(bool soloToros) {
+    const QString compras = QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
+                            QString::number(EstadoDatoID());
+    AbrirConsulta(*tabCompras,
+                  soloToros ? compras + QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria='Toros';")
+                            : compras + QStringLiteral(" AND HaciendaCV='C';"));
+}
+
+void TDM::FiltrarSuperficie(VistaSuperficie vista) {
+    const QString superficies = QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") +
+                                QString::number(EstadoDatoID());
+    AbrirConsulta(*tabSuperficie,
+                  vista == VistaSuperficie::ConCosto
+                      ? superficies + QStringLiteral(" AND SuperficieCosto=1 AND SuperficieSuperficie<>0")
+                      : superficies + QStringLiteral(" AND SuperficieOcupacion<>99"));
+}
