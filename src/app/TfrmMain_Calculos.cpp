@@ -69,7 +69,8 @@ void TfrmMain::ActualizarCalculos2() {
     if (vista.fieldByName("DatoCompraVac")->asFloat() == 0) {
         DM.AbrirConsulta(*DM.tabCompras,
                          QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
-                             QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria='Toros';"));
+                             QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
+                                            "HaciendaCategoria='Toros' COLLATE NOCASE;"));
     } else {
         float peso = 0;
         switch (cmbEdadServicio->currentIndex()) {
@@ -96,10 +97,10 @@ void TfrmMain::ActualizarCalculos2() {
             devolver();
         };
         try {
-            DM.AbrirConsulta(
-                *DM.qryCalculo,
-                QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
-                    QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria<>'Toros';"));
+            DM.AbrirConsulta(*DM.qryCalculo,
+                             QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
+                                 QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
+                                                "HaciendaCategoria<>'Toros' COLLATE NOCASE;"));
             if (!DM.qryCalculo->isEmpty()) {
                 DM.qryCalculo->first();
                 DM.qryCalculo->edit();

@@ -26,10 +26,14 @@ TDM::TDM(Dialogs& dialogs, const QString& connectionName, QObject* parent)
     tabDatos = makeQuery("tabDatos", "SELECT * FROM Datos");
     tabSuperficie = makeQuery("tabSuperficie", kSqlSuperficie);
     tabSuplementos = makeQuery("tabSuplementos", kSqlSuplementos);
-    tabVentas = makeQuery("tabVentas", "SELECT * FROM Haciendas WHERE HaciendaCV='V'");
-    tabCompras = makeQuery("tabCompras", "SELECT * FROM Haciendas WHERE HaciendaCV='C'");
-    tabEstructura = makeQuery("tabEstructura", "SELECT * FROM Costos WHERE CostoTipo='E'");
-    tabCostos = makeQuery("tabCostos", "SELECT * FROM Costos WHERE CostoTipo='C'");
+    // Row types may be stored in any letter case (older files, rows typed by hand).
+    tabVentas =
+        makeQuery("tabVentas", "SELECT * FROM Haciendas WHERE HaciendaCV='V' COLLATE NOCASE");
+    tabCompras =
+        makeQuery("tabCompras", "SELECT * FROM Haciendas WHERE HaciendaCV='C' COLLATE NOCASE");
+    tabEstructura =
+        makeQuery("tabEstructura", "SELECT * FROM Costos WHERE CostoTipo='E' COLLATE NOCASE");
+    tabCostos = makeQuery("tabCostos", "SELECT * FROM Costos WHERE CostoTipo='C' COLLATE NOCASE");
     tabHac_Param = makeQuery("tabHac_Param", "SELECT * FROM HacParams");
     tabHPCalc = makeQuery("tabHPCalc", "SELECT * FROM HacParams");
     qryModelos = makeQuery("qryModelos",
@@ -215,14 +219,14 @@ void TDM::FiltrarModeloActual() {
                                       " AND " + "SuperficieOcupacion<>99");
     AbrirConsulta(*tabSuplementos, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id +
                                        " AND " + "SuperficieOcupacion=99");
-    AbrirConsulta(*tabVentas,
-                  "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " + "HaciendaCV='V'");
-    AbrirConsulta(*tabCompras,
-                  "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " + "HaciendaCV='C'");
-    AbrirConsulta(*tabEstructura,
-                  "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " + "CostoTipo='E'");
-    AbrirConsulta(*tabCostos,
-                  "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " + "CostoTipo='C'");
+    AbrirConsulta(*tabVentas, "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " +
+                                  "HaciendaCV='V' COLLATE NOCASE");
+    AbrirConsulta(*tabCompras, "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " +
+                                   "HaciendaCV='C' COLLATE NOCASE");
+    AbrirConsulta(*tabEstructura, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " +
+                                      "CostoTipo='E' COLLATE NOCASE");
+    AbrirConsulta(*tabCostos, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " +
+                                  "CostoTipo='C' COLLATE NOCASE");
     AbrirConsulta(*tabHac_Param, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
     AbrirConsulta(*tabHPCalc, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
 }

@@ -5,8 +5,9 @@ void TDM::FiltrarCompras(bool soloToros) {
     const QString compras = QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
                             QString::number(EstadoDatoID());
     AbrirConsulta(*tabCompras,
-                  soloToros ? compras + QStringLiteral(" AND HaciendaCV='C' AND HaciendaCategoria='Toros';")
-                            : compras + QStringLiteral(" AND HaciendaCV='C';"));
+                  soloToros ? compras + QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
+                                                       "HaciendaCategoria='Toros' COLLATE NOCASE;")
+                            : compras + QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE;"));
 }
 
 void TDM::FiltrarSuperficie(VistaSuperficie vista) {

@@ -118,7 +118,8 @@ float Calculos::CostosProduccion() {
     SqlDataSet& q = *dm_.qryCalculo;
 
     float costo = 0;
-    dm_.AbrirConsulta(q, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND CostoTipo='C';");
+    dm_.AbrirConsulta(
+        q, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND CostoTipo='C' COLLATE NOCASE;");
     Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
     Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
     for (q.first(); !q.eof(); q.next()) {
@@ -151,7 +152,8 @@ float Calculos::CostosProduccion() {
 float Calculos::GastosEstructura() {
     const long double ganadera = totales_.SuperficieGanadera;
     SqlDataSet& q = *dm_.qryCalculo;
-    dm_.AbrirConsulta(q, "SELECT * FROM Costos WHERE CostoTipo='E' AND CostoDatoID=" + IdModelo());
+    dm_.AbrirConsulta(
+        q, "SELECT * FROM Costos WHERE CostoTipo='E' COLLATE NOCASE AND CostoDatoID=" + IdModelo());
     Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
     float gastos = 0;
     for (q.first(); !q.eof(); q.next()) gastos = Simple(gastos + precio->asFloat() * ganadera);

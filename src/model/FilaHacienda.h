@@ -6,20 +6,24 @@ class TDM;
 // The trade row of a livestock category of the current model (table Haciendas) and the pricing
 // of a number of heads by it. Shared by the listings and charts that value sales and purchases.
 
-// Conditions that pick the row of each category.
+// Conditions that pick the row of each category. Types and categories are matched in any letter
+// case: an older file or a row typed by hand may say "v" or "terneros".
 namespace CondicionHacienda {
-inline const QString VentaToros = QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Toros'");
-inline const QString VentaVacas = QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Vacas'");
-inline const QString VentaVaquillonas =
-    QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Vaquillonas'");
+inline const QString VentaToros =
+    QStringLiteral("HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Toros' COLLATE NOCASE");
+inline const QString VentaVacas =
+    QStringLiteral("HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Vacas' COLLATE NOCASE");
+inline const QString VentaVaquillonas = QStringLiteral(
+    "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Vaquillonas' COLLATE NOCASE");
 inline const QString VentaTerneros =
-    QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Terneros'");
+    QStringLiteral("HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Terneros' COLLATE NOCASE");
 inline const QString VentaTerneras =
-    QStringLiteral("HaciendaCV='V' AND HaciendaCategoria='Terneras'");
-inline const QString CompraToros = QStringLiteral("HaciendaCV='C' AND HaciendaCategoria='Toros'");
+    QStringLiteral("HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Terneras' COLLATE NOCASE");
+inline const QString CompraToros =
+    QStringLiteral("HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria='Toros' COLLATE NOCASE");
 // The purchase row that is not the bulls': the replacement heifers.
 inline const QString CompraVaquillonas =
-    QStringLiteral("HaciendaCV='C' AND HaciendaCategoria<>'Toros'");
+    QStringLiteral("HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria<>'Toros' COLLATE NOCASE");
 }  // namespace CondicionHacienda
 
 struct FilaHacienda {

@@ -51,7 +51,7 @@ void GraficoComposicionGastos(Report& fr, const InformeContexto& ctx) {
     // Direct costs, as the production costs listing values them: the unit's first five
     // characters choose the base, any other unit costs nothing.
     ctx.DM.AbrirConsulta(q, QStringLiteral("SELECT * FROM Costos WHERE CostoDatoID=") + id +
-                                QStringLiteral(" AND CostoTipo='C';"));
+                                QStringLiteral(" AND CostoTipo='C' COLLATE NOCASE;"));
     Field* nombre = q.fieldByName(QStringLiteral("CostoNombre"));
     Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
     Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));

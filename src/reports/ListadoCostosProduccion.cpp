@@ -47,7 +47,8 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
     const QString id = QString::number(dm.EstadoDatoID());
     SqlDataSet& q = *dm.qryCalculo2;
     auto campo = [&q](const char* nombre) { return q.fieldByName(QLatin1String(nombre)); };
-    dm.AbrirConsulta(q, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND CostoTipo='C';");
+    dm.AbrirConsulta(
+        q, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND CostoTipo='C' COLLATE NOCASE;");
     VaciarFilas(*dm.vtRepCostos);
     VaciarFilas(*dm.vtRepAmort);
 

@@ -30,8 +30,9 @@ void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
 
     // Every structure cost is per ha of livestock area, whatever its unit says.
     SqlDataSet& q = *dm.qryCalculo2;
-    dm.AbrirConsulta(q, "SELECT * FROM Costos WHERE CostoDatoID=" +
-                            QString::number(dm.EstadoDatoID()) + " AND CostoTipo='E'");
+    dm.AbrirConsulta(
+        q, "SELECT * FROM Costos WHERE CostoDatoID=" + QString::number(dm.EstadoDatoID()) +
+               " AND CostoTipo='E' COLLATE NOCASE");
     float S = 0;
     for (q.first(); !q.eof(); q.next()) {
         // The price as stored: only the amount is rounded to single precision.

@@ -104,6 +104,33 @@ TEST(DesignPage, ReplacementSplit) {
     }
 }
 
+// Purchase rows written in small letters ("c", "toros") are found all the same: the purchases
+// grid shows them and the bought heifers' row, not the bulls', takes the heifers' weight.
+TEST(DesignPage, ReplacementSplitFindsPurchaseRowsInAnyLetterCase) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"100", {"toros"}},
+        {"50", {"toros", QStringLiteral("vaquillonas reposición")}},
+    };
+    for (const auto& [propia, compras] : cases) {
+        SCOPED_TRACE(propia);
+        MainWindowFixture f;
+        f.dm->qryCalculo->execute(
+            "UPDATE Haciendas SET HaciendaCV=lower(HaciendaCV), "
+            "HaciendaCategoria=lower(HaciendaCategoria), HaciendaPeso=600");
+        f.dm->FiltrarModeloActual();
+        typeAndLeave(f.win->edtPorcPrenez, "95");
+        typeAndLeave(f.win->edtRepConTer, propia);
+        EXPECT_EQ(purchaseRows(f), compras);
+        SqlDataSet q("check", f.dm->connectionName());
+        q.setSql(QStringLiteral("SELECT HaciendaPeso FROM Haciendas WHERE HaciendaCV='c' "
+                                "ORDER BY HaciendaID"));
+        q.open();
+        QList<int> pesos;
+        for (q.first(); !q.eof(); q.next()) pesos << q.fields()[0]->asInteger();
+        EXPECT_EQ(pesos, (QList<int>{600, compras.size() > 1 ? 160 : 600}));
+    }
+}
+
 TEST(DesignPage, ServiceAgeByMouseRecalculatesAndIsStored) {
     MainWindowFixture f;
     TfrmMain& w = *f.win;
