@@ -12,6 +12,14 @@ constexpr uint8_t EdadServicio15 = 0;
 constexpr uint8_t EdadServicio24 = 1;
 constexpr uint8_t EdadServicio32 = 2;
 
+// The herd counted group by group, each group rounded to whole heads, with its live weight
+// and equivalent cows; each sum in single precision after every group.
+struct RecuentoRodeo {
+    float Cabezas = 0;
+    float Kilos = 0;
+    float EV = 0;
+};
+
 // The herd model of the current model: shares of the breeding herd, forage supply and herd
 // size, yearly flows and costs.
 //
@@ -73,6 +81,13 @@ public:
     float VaquillonasVenta();
     float CabezasRodeo();
     float KilosRodeo();
+    // The herd as the physical results listing counts it: CUT cows carry EV but no kilograms,
+    // the heifers weigh as the first-service age says and, without one, count as heads only.
+    // Its kilograms are KilosRodeo's.
+    RecuentoRodeo Recuento();
+    // Weight per head of the eight categories, weighed by their shares; 0 when either sum is
+    // 0. Not rounded to single precision: the listing prints the quotient as it is.
+    long double PesoMedioRodeo();
 
     // --- Yearly flows and costs.
     float ProduccionKg();  // kg sold minus kg bought
@@ -95,6 +110,9 @@ private:
     float Cabezas(float e, float v);
 
     float LeerCampo(const char* nombre);
+    // The weight key (or, with ev, the EV key) of the replacement heifers at a first-service
+    // category (1 to 3); nullptr without one.
+    static const char* ClaveVaquillonas(uint8_t edad, bool ev);
     QString IdModelo() const;
     long double PesoHacienda(const QString& condicion);
     void VentasSinToros(float escala, float vientres, float ventas[4]);

@@ -137,6 +137,13 @@ float Calculos::Cabezas(float escala, float vientres) {
     return Simple(cabezas);
 }
 
+const char* Calculos::ClaveVaquillonas(uint8_t edad, bool ev) {
+    static const char* const kKilos[3] = {"KG_VqRep", "KG_Vq1_2", "KG_Vq2_3"};
+    static const char* const kEV[3] = {"EV_VqRep", "EV_Vq1_2", "EV_Vq2_3"};
+    if (edad < 1 || edad > 3) return nullptr;
+    return (ev ? kEV : kKilos)[edad - 1];
+}
+
 float Calculos::KilosRodeo() {
     const float escala = EscalaRodeo();
     const long double e = escala;
@@ -149,10 +156,7 @@ float Calculos::KilosRodeo() {
     auto sumar = [&kilos](long double cabezas, long double peso) {
         kilos = Simple(kilos + (long double)Simple(cabezas) * peso);
     };
-    const char* vaquillonas = edad == 1   ? "KG_VqRep"
-                              : edad == 2 ? "KG_Vq1_2"
-                              : edad == 3 ? "KG_Vq2_3"
-                                          : nullptr;
+    const char* vaquillonas = ClaveVaquillonas(edad, false);
     const long double propia = PorcentajeReposicionPropia();
     const long double segundo = PorcentajeSegundoServicio();
     sumar(Redondear(LeerPorcToros() * e), K("KG_Toros"));

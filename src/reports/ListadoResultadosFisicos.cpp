@@ -11,7 +11,6 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
-using precision::Redondear;
 using precision::Simple;
 
 const char* const kVariablesResultadosFisicos[23] = {
@@ -24,20 +23,6 @@ namespace {
 
 // The service-age selector's items, by index.
 const char* const kEdadesServicio[3] = {"15 meses", "24-27 meses", "32 o más meses"};
-
-// Heads, kg and EV of the herd, counted group by group; each sum stored after every step.
-struct Recuento {
-    float H = 0, K = 0, V = 0;
-    // x heads before rounding; a group without a weight adds no kilograms, without an EV value
-    // no EV.
-    float sumar(long double x, const float* kg, const float* ev) {
-        const float n = Simple(Redondear(x));
-        H = Simple((long double)H + n);
-        if (kg) K = Simple((long double)K + (long double)*kg * n);
-        if (ev) V = Simple((long double)V + (long double)*ev * n);
-        return n;
-    }
-};
 
 class ResultadosFisicos {
 public:
@@ -53,11 +38,10 @@ public:
         if (P != 0) set("PRODTOT", numfmt::formatC(P, 0));
         if (P != 0 && A != 0) set("PRODHA", numfmt::formatC(p / A, 0));
 
-        E_ = c_.EscalaRodeo();
-        const Recuento r = recuento();
-        if (r.H != 0 && P != 0) {
-            set("PRODCAB", numfmt::formatC(p / r.H, 0));
-            set("ADP", numfmt::formatC(p / r.H / 365, 3));
+        const RecuentoRodeo r = c_.Recuento();
+        if (r.Cabezas != 0 && P != 0) {
+            set("PRODCAB", numfmt::formatC(p / r.Cabezas, 0));
+            set("ADP", numfmt::formatC(p / r.Cabezas / 365, 3));
         }
 
         const float VT = c_.VientresEnServicio();
@@ -67,11 +51,13 @@ public:
         const float kilosRodeo = c_.KilosRodeo();
         if (kilosRodeo != 0 && A != 0)
             set("CARKG", numfmt::formatC((long double)kilosRodeo / A, 0));
-        if (P != 0 && r.K != 0) set("CAREFSTK", numfmt::formatC(p / r.K * 100, 0));
-        if (r.V != 0 && A != 0) set("CAREV", numfmt::formatC((long double)r.V / A, 2));
-        if (r.H != 0 && A != 0) set("CAREXIS", numfmt::formatF((long double)r.H / A, 2));
+        if (P != 0 && r.Kilos != 0) set("CAREFSTK", numfmt::formatC(p / r.Kilos * 100, 0));
+        if (r.EV != 0 && A != 0) set("CAREV", numfmt::formatC((long double)r.EV / A, 2));
+        if (r.Cabezas != 0 && A != 0)
+            set("CAREXIS", numfmt::formatF((long double)r.Cabezas / A, 2));
 
-        pesoMedio();
+        const long double pesoMedio = c_.PesoMedioRodeo();
+        if (pesoMedio != 0) set("CARPM", numfmt::formatC(pesoMedio, 0));
 
         // The rates as the design page's edits hold them.
         set("REPPRENEZ", numfmt::formatF(campo("DatoPorcPrenez"), 1));
@@ -79,7 +65,8 @@ public:
         set("REPTOROS", numfmt::formatF(campo("DatoPorcToros"), 1));
         set("REPCUT", numfmt::formatF(campo("DatoPorcCUT"), 1));
 
-        const float R = Simple((long double)c_.PorcentajeReposicionPropia() * E_);
+        const float E = c_.EscalaRodeo();
+        const float R = Simple((long double)c_.PorcentajeReposicionPropia() * E);
         if (R != 0 && VT != 0) set("REPREPOS", numfmt::formatC((long double)R / VT * 100, 1));
 
         const int indice = c_.IndiceEdad();
@@ -107,7 +94,7 @@ public:
             LeerFilaHacienda(ctx_.DM, CondicionHacienda::VentaTerneras).Peso;
         const long double pesoTerneros =
             LeerFilaHacienda(ctx_.DM, CondicionHacienda::VentaTerneros).Peso;
-        const float Ft = Simple((long double)c_.PorcentajeTerneras() * E_ * pesoTerneras);
+        const float Ft = Simple((long double)c_.PorcentajeTerneras() * E * pesoTerneras);
         const float Mt = Simple((long double)dtt / 100 * vt / 2 * pesoTerneros);
         const long double destete = (long double)Ft + Mt;
         if (VT != 0 && destete != 0) set("REPDV", numfmt::formatC(destete / vt, 0));
@@ -118,9 +105,6 @@ private:
         fr_.setVariable(QLatin1String(stem) + sufijo_, texto);
     }
 
-    // Weight or EV per head of a category, by its key.
-    float parametro(const char* clave) { return ctx_.DM.ParametroHacienda(QLatin1String(clave)); }
-
     // A field of the current Datos row as the design page's edit holds it (typed, not yet
     // stored, included); 0 without a value.
     double campo(const char* nombre) {
@@ -129,63 +113,10 @@ private:
         return datos.fieldByName(QLatin1String(nombre))->asFloat();
     }
 
-    // The herd counted in whole heads, group by group.
-    Recuento recuento() {
-        const long double e = E_;
-        const uint8_t edad = c_.CategoriaEdadServicio();
-        Recuento r;
-        auto grupo = [&](long double x, const char* claveKg, const char* claveEv) {
-            const float peso = claveKg ? parametro(claveKg) : 0;
-            const float ev = claveEv ? parametro(claveEv) : 0;
-            return r.sumar(x, claveKg ? &peso : nullptr, claveEv ? &ev : nullptr);
-        };
-        // The replacement heifers weigh as the first-service age says; without one, nothing.
-        const char* vaqKg = edad == 1   ? "KG_VqRep"
-                            : edad == 2 ? "KG_Vq1_2"
-                            : edad == 3 ? "KG_Vq2_3"
-                                        : nullptr;
-        const char* vaqEv = edad == 1   ? "EV_VqRep"
-                            : edad == 2 ? "EV_Vq1_2"
-                            : edad == 3 ? "EV_Vq2_3"
-                                        : nullptr;
-
-        const long double propia = c_.PorcentajeReposicionPropia();
-        const long double segundo = c_.PorcentajeSegundoServicio();
-        grupo(c_.LeerPorcToros() * e, "KG_Toros", "EV_Toros");
-        const float vacasCC = grupo(c_.PorcentajeVacasCC() * e, "KG_VacCC", "EV_VacCC");
-        grupo(propia * e, vaqKg, vaqEv);
-        grupo(c_.LeerCompraVaq() * e, vaqKg, vaqEv);
-        grupo(segundo * e, "KG_VacBu", "EV_VacBu");
-        grupo(propia * e, "KG_TerHe", "EV_TerHe");
-        if (edad >= 2) grupo(c_.PorcentajeCategoria(3) * e, "KG_Vq1_2", "EV_Vq1_2");
-        if (edad >= 3) grupo(c_.PorcentajeCategoria(4) * e, "KG_Vq2_3", "EV_Vq2_3");
-        grupo(((100 - (long double)c_.LeerPorcDTT()) - segundo) * e, "KG_VacIn", "EV_VacIn");
-        // CUT cows on the counted cows with calf; they carry no kilograms, as in KilosRodeo.
-        grupo((long double)c_.LeerPorcCUT() * vacasCC / 100, nullptr, "EV_VcCut");
-        grupo(c_.VaquillonasVenta(), "KG_TerHe", "EV_TerHe");
-        return r;
-    }
-
-    // Weight per head of the herd, weighed by the category shares.
-    void pesoMedio() {
-        static const char* const claves[8] = {"KG_Toros", "KG_VacCC", "KG_VqRep", "KG_Vq1_2",
-                                              "KG_Vq2_3", "KG_VacBu", "KG_VacIn", "KG_VcCut"};
-        long double s = 0, w = 0;
-        for (uint8_t k = 0; k < 8; ++k) {
-            const long double porc = c_.PorcentajeCategoria(k);
-            s += porc;
-            w += porc * parametro(claves[k]);
-        }
-        const float S = Simple(s);
-        const float W = Simple(w);
-        if (S != 0 && W != 0) set("CARPM", numfmt::formatC((long double)W / S, 0));
-    }
-
     Report& fr_;
     const InformeContexto& ctx_;
     Calculos& c_;
     QString sufijo_;
-    float E_ = 0;
 };
 
 }  // namespace
