@@ -39,8 +39,8 @@ float Calculos::OfertaForrajeraEV() {
     return oferta;
 }
 
-// The daily rations per ha of each resource, added without weighting by area; supplements
-// spread over the livestock area.
+// The year's rations of every resource and supplement fed daily, over the livestock area; 0
+// without livestock area.
 float Calculos::ReceptividadEVHa() {
     SqlDataSet& q = *dm_.qryCalculo;
     dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + IdModelo());

@@ -4,7 +4,8 @@
 class TDM;
 
 // The trade row of a livestock category of the current model (table Haciendas) and the pricing
-// of a number of heads by it. Shared by the listings and charts that value sales and purchases.
+// of a number of heads by it. Shared by the herd model's yearly flows and by the listings and
+// charts that value sales and purchases.
 
 // Conditions that pick the row of each category. Types and categories are matched in any letter
 // case: an older file or a row typed by hand may say "v" or "terneros".

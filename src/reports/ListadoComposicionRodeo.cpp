@@ -80,7 +80,7 @@ private:
         return numfmt::formatF((long double)n / VT_ * 100, 1) + QLatin1Char('%');
     }
 
-    // Kg and EV cells of a row of r heads; answers the two per-head figures.
+    // Kg and EV cells of a row of r heads of that weight and EV per head.
     void pesoYEv(const QString& x, float r, float peso, float ev) {
         set(x + "KG", numfmt::formatF(peso, 0));
         set(x + "TKG", numfmt::formatC((long double)r * peso, 0));

@@ -7,8 +7,8 @@
 #include "reports/FilaCosto.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
-#include "reports/TablaInformes.h"
 #include "reports/ListadoCostosProduccion.h"
+#include "reports/TablaInformes.h"
 
 using precision::Simple;
 
