@@ -12,7 +12,7 @@ namespace {
 // a / d in Cn; empty when there is nothing to divide by.
 QString Por(float a, float d, int decimales) {
     if (d == 0) return QString();
-    return numfmt::formatC(double((long double)a / d), decimales);
+    return numfmt::formatC((long double)a / d, decimales);
 }
 
 const char* const kSufijos[] = {"", "KG", "CAB", "VIENTRE", "HA", "PORC"};
@@ -27,7 +27,7 @@ CifrasCosto Cifras(float a, const BasesCosto& b) {
     c.vientre = Por(a, b.V, 1);
     c.ha = Por(a, b.A(), 1);
     if (b.total != 0)
-        c.porc = numfmt::formatC(double((long double)a / b.total * 100), 1) + QLatin1Char('%');
+        c.porc = numfmt::formatC((long double)a / b.total * 100, 1) + QLatin1Char('%');
     return c;
 }
 

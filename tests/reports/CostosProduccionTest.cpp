@@ -173,6 +173,23 @@ TEST_F(CostosProduccion, PriceTakenAsStoredBeforeTheAmountIsRounded) {
     EXPECT_EQ(sanidad.value(3), C("8,2"));
 }
 
+// A price of x.x5 $/ha on the 1000 ha of livestock area: the amount per ha is that price
+// exactly in decimal, and its half rounds up (17,950 / 1000 printed 17,9 through a double).
+TEST_F(CostosProduccion, PerHectareFigureRoundsItsDecimalHalfUp) {
+    const std::pair<double, const char*> casos[] = {
+        {0.15, "0,2"}, {2.15, "2,2"}, {4.35, "4,4"}, {17.95, "18,0"}, {8.15, "8,2"},
+    };
+    Produccion();
+    for (const auto& [precio, texto] : casos) {
+        SCOPED_TRACE(precio);
+        m.Costo("Personal", precio, "$/ha");
+        Correr();
+        const QStringList personal = Filas(*m.dm().vtRepCostos).value(0);
+        EXPECT_EQ(personal.value(0), "Personal");
+        EXPECT_EQ(personal.value(5), C(texto));
+    }
+}
+
 TEST_F(CostosProduccion, ManyRowsGrowOntoASecondPage) {
     Produccion();
     for (int i = 1; i <= 50; ++i)

@@ -182,6 +182,30 @@ TEST_F(IngresoNeto, AZeroDivisorEmptiesItsColumn) {
     }
 }
 
+// A price of x.x5 $/kg with no expenses: the amount over the kilograms is that price exactly in
+// decimal, and its half rounds up, although the double nearest to some of these quotients lies
+// below the half.
+TEST_F(IngresoNeto, PricePerKiloSoldRoundsItsDecimalHalfUp) {
+    const struct {
+        double precio;
+        const char *neto, *porKilo;
+    } casos[] = {
+        {0.15, "2.730", "0,2"},   {0.35, "6.370", "0,4"},     {1.05, "19.110", "1,1"},
+        {2.15, "39.130", "2,2"},  {2.45, "44.590", "2,5"},    {4.35, "79.170", "4,4"},
+        {8.15, "148.330", "8,2"}, {17.95, "326.690", "18,0"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.precio);
+        // Only the 91 male calves sell: 18,200 kg.
+        m.Sql("UPDATE Haciendas SET HaciendaPrecio=0");
+        m.Hacienda("V", "Terneros", 200, k.precio, 0, "$/kg");
+        Correr();
+        EXPECT_EQ(celda("NETO", "TERM"), C(k.neto));
+        EXPECT_EQ(celda("PK", "TERM"), C(k.porKilo));
+        EXPECT_EQ(v("TOTALPKV"), C(k.porKilo));
+    }
+}
+
 TEST_F(IngresoNeto, HeifersBoughtArePricedByTheRowThatIsNotTheBulls) {
     // A run that buys, then one that does not: no cell keeps the earlier text.
     ForrajeExacto(156);  // herd scale 2: 10 % buys 20 heifers

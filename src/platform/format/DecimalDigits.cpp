@@ -29,27 +29,42 @@ void roundAt(DecimalDigits& d, int keep) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-}  // namespace
-
-DecimalDigits roundDecimal(double value, int significant, int decimals) {
+// Digits of |value| from its scientific text of `precision` + 1 correctly rounded digits.
+template <typename T>
+DecimalDigits digitsOf(T value, int precision) {
     DecimalDigits d;
-    if (value == 0.0 || !std::isfinite(value)) return d;
+    if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
-    // 40 correctly rounded digits: far more than a double holds, so an exact half at the
-    // digits kept below shows as a 5 followed by zeros.
-    char buf[80];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 39);
+    char buf[160];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, precision);
     const std::string text(buf, res.ptr);
     const auto e = text.find('e');
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);
     d.exponent = std::atoi(text.c_str() + e + 1) + 1;
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
 
+}  // namespace
+
+DecimalDigits roundDigits(DecimalDigits d, int significant, int decimals) {
     roundAt(d, significant);
     if (decimals >= 0 && !d.isZero()) roundAt(d, d.exponent + decimals);
     if (d.isZero()) d = DecimalDigits{};
     return d;
+}
+
+DecimalDigits roundDecimal(double value, int significant, int decimals) {
+    // 40 correctly rounded digits: far more than a double holds, so an exact half at the
+    // digits kept shows as a 5 followed by zeros.
+    return roundDigits(digitsOf(value, 39), significant, decimals);
+}
+
+DecimalDigits extendedDigits(long double value) {
+    // 100 digits hold the whole expansion of any extended value of ordinary size, so the
+    // rounding to 18 sees the true digits that follow.
+    return roundDigits(digitsOf(value, 99), kExtendedPrecision);
 }
 
 std::string DecimalDigits::integerDigits() const {

@@ -23,6 +23,14 @@ struct DecimalDigits {
 // when decimals < 0). A result of zero is never negative. value must be finite.
 DecimalDigits roundDecimal(double value, int significant, int decimals = -1);
 
+// Significant digits at which an extended value is read before any other rounding.
+constexpr int kExtendedPrecision = 18;
+// |value| read at 18 significant digits: a quotient that is an exact decimal half (2.15 as
+// 531050 / 247000) reads as that half, not as the binary value a little below it.
+DecimalDigits extendedDigits(long double value);
+// Rounds d to `significant` digits, then to `decimals` decimals, as roundDecimal does.
+DecimalDigits roundDigits(DecimalDigits d, int significant, int decimals = -1);
+
 // Inserts `separator` every three digits from the right.
 QString groupDigits(const std::string& digits, const QString& separator);
 

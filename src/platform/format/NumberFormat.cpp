@@ -67,21 +67,29 @@ QString currencyLayout(const QString& figure, bool negative, const QLocale& loc)
     return layout.replace(at, sample.size(), figure);
 }
 
-// Shared by Cn and Fn: 7 significant digits, then n decimals; the scientific form takes over
-// from 10,000,000 on.
-QString reportFigure(double value, int decimals, bool currency, const QLocale& loc) {
-    if (!std::isfinite(value)) return nonFinite(value);
+// Shared by Cn and Fn, from the value's digits: 7 significant digits, then n decimals; the
+// scientific form takes over from 10,000,000 on.
+QString reportFigure(const DecimalDigits& exact, int decimals, bool currency, const QLocale& loc) {
     decimals = std::max(decimals, 0);
-    const DecimalDigits seven = roundDecimal(value, kReportPrecision);
+    const DecimalDigits seven = detail::roundDigits(exact, kReportPrecision);
     if (seven.exponent > 7) return scientific(seven, decimals, loc);
     // One rounding, at 7 significant digits or at n decimals, whichever keeps fewer digits.
-    const DecimalDigits exact = roundDecimal(value, kExactPrecision);
     const DecimalDigits d = exact.exponent + decimals < kReportPrecision
-                                ? roundDecimal(value, kExactPrecision, decimals)
-                                : roundDecimal(value, kReportPrecision);
+                                ? detail::roundDigits(exact, kExactPrecision, decimals)
+                                : seven;
     if (currency) return currencyLayout(fixedFigure(d, decimals, true, loc), d.negative, loc);
     const QString figure = fixedFigure(d, decimals, false, loc);
     return d.negative ? loc.negativeSign() + figure : figure;
+}
+
+QString reportFigure(double value, int decimals, bool currency, const QLocale& loc) {
+    if (!std::isfinite(value)) return nonFinite(value);
+    return reportFigure(roundDecimal(value, kExactPrecision), decimals, currency, loc);
+}
+
+QString reportFigure(long double value, int decimals, bool currency, const QLocale& loc) {
+    if (!std::isfinite(value)) return nonFinite(double(value));
+    return reportFigure(detail::extendedDigits(value), decimals, currency, loc);
 }
 
 }  // namespace
@@ -91,6 +99,14 @@ QString formatC(double value, int decimals, const QLocale& loc) {
 }
 
 QString formatF(double value, int decimals, const QLocale& loc) {
+    return reportFigure(value, decimals, false, loc);
+}
+
+QString formatC(long double value, int decimals, const QLocale& loc) {
+    return reportFigure(value, decimals, true, loc);
+}
+
+QString formatF(long double value, int decimals, const QLocale& loc) {
     return reportFigure(value, decimals, false, loc);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLocale>
 #include <QString>
+#include <concepts>
 
 // Number texts of the program. Every routine takes the locale whose separators it prints
 // (default: the process's default QLocale). Halves round away from zero.
@@ -16,6 +17,19 @@ QString formatC(double value, int decimals, const QLocale& loc = QLocale());
 // Report format Fn: fixed, n decimals, at 7 significant digits, no grouping (exponent form
 // from 10,000,000 on).
 QString formatF(double value, int decimals, const QLocale& loc = QLocale());
+// The same for an extended value (a quotient worked out in long double): read at 18
+// significant digits first, never through double, so that an exact decimal half stays a half.
+QString formatC(long double value, int decimals, const QLocale& loc = QLocale());
+QString formatF(long double value, int decimals, const QLocale& loc = QLocale());
+// Whole numbers: exactly as a double.
+template <std::integral I>
+QString formatC(I value, int decimals, const QLocale& loc = QLocale()) {
+    return formatC(static_cast<double>(value), decimals, loc);
+}
+template <std::integral I>
+QString formatF(I value, int decimals, const QLocale& loc = QLocale()) {
+    return formatF(static_cast<double>(value), decimals, loc);
+}
 // The number rounded to a whole number, with the locale's thousands separator.
 QString formatGrouped(double value, const QLocale& loc = QLocale());
 // General form: shortest text at 15 significant digits, locale decimal separator.

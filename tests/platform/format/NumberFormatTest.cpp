@@ -129,6 +129,48 @@ TEST(NumberFormat, FormatFixed) {
     }
 }
 
+// Quotients worked out in extended precision are read at 18 significant digits, then rounded
+// half away from zero: an exact decimal half rounds up, where the double nearest to the same
+// quotient lies below the half.
+TEST(NumberFormat, ExtendedQuotientsRoundTheirDecimalHalfAway) {
+    const struct {
+        long double numerator, denominator;
+        int decimals;
+        QString c, f;           // Cn and Fn under Spanish (Argentina)
+        QString throughDouble;  // Cn of the same quotient converted to double first
+    } cases[] = {
+        {531050, 247000, 1, esMoney("2,2"), "2,2", esMoney("2,1")},  // 2.15 $/kg
+        {8975, 500, 1, esMoney("18,0"), "18,0", esMoney("17,9")},    // 17.95 $/ha
+        {-8975, 500, 1, esNegMoney("18,0"), "-18,0", esNegMoney("17,9")},
+        {15, 100, 1, esMoney("0,2"), "0,2", esMoney("0,1")},
+        {435, 100, 1, esMoney("4,4"), "4,4", esMoney("4,3")},
+        {1005, 1000, 2, esMoney("1,01"), "1,01", esMoney("1,00")},
+        {1234565, 100, 1, esMoney("12.345,7"), "12345,7", esMoney("12.345,6")},
+        {2345, 1000, 2, esMoney("2,35"), "2,35", esMoney("2,35")},  // the double is above
+        // 7 significant digits win over the decimals, from the same 18-digit reading.
+        {123456785, 100, 1, esMoney("1.234.568,0"), "1234568,0", esMoney("1.234.568,0")},
+        // Digits past the 18th do not count; those up to it do.
+        {2149999999999999999.0L, 1e18L, 1, esMoney("2,2"), "2,2", esMoney("2,1")},
+        {214999999999999999.0L, 1e17L, 1, esMoney("2,1"), "2,1", esMoney("2,1")},
+        {2149999999999999, 1e15L, 1, esMoney("2,1"), "2,1", esMoney("2,1")},
+        {1e8L, 3, 0, "3,333333E7", "3,333333E7", "3,333333E7"},
+        {0, 7, 2, esMoney("0,00"), "0,00", esMoney("0,00")},
+        {-1, 20, 0, esMoney("0"), "0", esMoney("0")},
+    };
+    for (const auto& k : cases) {
+        const long double q = k.numerator / k.denominator;
+        SCOPED_TRACE(std::to_string(double(k.numerator)) + " / " +
+                     std::to_string(double(k.denominator)));
+        EXPECT_EQ(numfmt::formatC(q, k.decimals, es()), k.c);
+        EXPECT_EQ(numfmt::formatF(q, k.decimals, es()), k.f);
+        EXPECT_EQ(numfmt::formatC(double(q), k.decimals, es()), k.throughDouble);
+    }
+    // Whole numbers, floats and doubles keep their own reading.
+    EXPECT_EQ(numfmt::formatC(100, 1, es()), esMoney("100,0"));
+    EXPECT_EQ(numfmt::formatF(2.675f, 2, es()), "2,67");
+    EXPECT_EQ(numfmt::formatF(2.15, 1, es()), "2,1");
+}
+
 struct ValueCase {
     double value;
     QString es;
