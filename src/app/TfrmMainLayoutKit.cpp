@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "platform/widgets/DbEdit.h"
+#include "platform/widgets/FitLabel.h"
 
 namespace layoutkit {
 
@@ -41,8 +42,9 @@ QGroupBox* titledBox(const QString& caption, QWidget* content) {
     return box;
 }
 
+// A figure too long for its box is drawn smaller rather than widening the page.
 QLabel* indicatorLabel(const QString& text, const QColor& color) {
-    auto* l = new QLabel(text);
+    auto* l = new FitLabel(text);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(24);
     f.setBold(true);

@@ -42,7 +42,7 @@ bool sinArea(const QVariant& v) { return v.toDouble() == 0; }  // null reads 0
 constexpr QChar kEnter('\r');
 
 // Narrow columns for the design page's half-width grids: each as wide as its title, the first
-// as wide as a usual resource name.
+// as wide as a usual resource name; the grid keeps the room to show them all.
 void anchosJustos(DbGrid* g) {
     const QFontMetrics titulo(g->horizontalHeader()->font());
     const QFontMetrics celda(g->font());
@@ -54,6 +54,9 @@ void anchosJustos(DbGrid* g) {
                 cols[c].width, celda.horizontalAdvance(QStringLiteral("Verdeos de invierno")) + 14);
     }
     g->setColumns(cols);
+    DbGridOptions o = g->options();
+    o.widthFitsColumns = true;
+    g->setOptions(o);
 }
 
 }  // namespace

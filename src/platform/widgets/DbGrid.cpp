@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
 
@@ -91,6 +92,7 @@ void DbGrid::setOptions(const DbGridOptions& options) {
                                             : QAbstractItemView::SelectItems);
     setTabKeyNavigation(options_.tabs);
     indicator_->updateGeometry();
+    updateGeometry();
     updateGeometries();
     viewport()->update();
     indicator_->viewport()->update();
@@ -113,6 +115,7 @@ void DbGrid::setRowColors(const QColor& odd, const QColor& even) {
 void DbGrid::applyColumnWidths() {
     const auto& cols = model_->columns();
     if (sized_.size() != cols.size()) sized_ = QVector<bool>(cols.size(), false);
+    givenWidths_.resize(cols.size());
     const QFontMetrics head(horizontalHeader()->font());
     const QFontMetrics cell(font());
     for (int c = 0; c < cols.size(); ++c) {
@@ -130,8 +133,25 @@ void DbGrid::applyColumnWidths() {
             }
         }
         setColumnWidth(c, w);
+        givenWidths_[c] = w;
         sized_[c] = cols[c].width > 0 || f;
     }
+    if (options_.widthFitsColumns) updateGeometry();
+}
+
+// A column the user dragged wider may need the scroll bar: the room asked for is the grid's own.
+int DbGrid::columnsWidth() const {
+    int w = 2 * frameWidth() + indicatorWidth();
+    for (int c : givenWidths_) w += c;
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        w += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return w;
+}
+
+QSize DbGrid::minimumSizeHint() const {
+    QSize s = QTableView::minimumSizeHint();
+    if (options_.widthFitsColumns) s.setWidth(std::max(s.width(), columnsWidth()));
+    return s;
 }
 
 // --- Current cell and dataset cursor.

@@ -27,6 +27,7 @@ struct DbGridOptions {
     bool rowSelect = false;     // the whole row is selected; no cell editing
     bool multiSelect = false;   // rows are ticked with a check box in the row indicator
     bool alwaysShowSelection = false;  // the selection stays highlighted without the focus
+    bool widthFitsColumns = false;     // asks its layout for the room of every column
 };
 
 // A grid over a dataset, in the manner of a desktop database grid: the current row is the
@@ -101,6 +102,10 @@ public:
     // Called instead of the system beep for a refused character, when set.
     std::function<void()> onBeep;
 
+    // The width that shows every column whole, as the grid sized them.
+    int columnsWidth() const;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -158,7 +163,8 @@ private:
     QColor oddColor_{240, 251, 255};
     QColor evenColor_;
     QSet<int> ticked_;
-    QVector<bool> sized_;  // columns whose width has been set
+    QVector<bool> sized_;       // columns whose width has been set
+    QVector<int> givenWidths_;  // the widths the grid gave its columns (not the user's)
     int lastColumn_ = 0;
     bool syncing_ = false;
 

@@ -1,4 +1,5 @@
 // What the grid shows: headings, sizes, texts and cell colours.
+#include <QHBoxLayout>
 #include <QImage>
 
 #include "GridFixture.h"
@@ -67,6 +68,33 @@ TEST_F(DbGridLookTest, RowColoursAndTheCellColourHandler) {
     EXPECT_TRUE(highlightedRows.contains(1));
     EXPECT_TRUE(highlightedRows.contains(2));
     EXPECT_FALSE(highlightedRows.contains(0));
+}
+
+}  // namespace
+
+namespace {
+
+// Squeezed beside a wide neighbour, a grid that keeps the room of its columns shows them all;
+// one that does not, scrolls.
+TEST_F(DbGridLookTest, AGridThatFitsItsColumnsIsNotSqueezed) {
+    auto* row = new QHBoxLayout;
+    layout->insertLayout(0, row);
+    layout->removeWidget(grid);
+    row->addWidget(grid);
+    auto* wide = new QLineEdit;
+    wide->setMinimumWidth(400);
+    row->addWidget(wide);
+    for (bool fits : {false, true}) {
+        DbGridOptions o = grid->options();
+        o.widthFitsColumns = fits;
+        grid->setOptions(o);
+        window->resize(500, 300);
+        QApplication::processEvents();
+        int columns = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) columns += grid->columnWidth(c);
+        EXPECT_EQ(grid->viewport()->width() >= columns, fits);
+        EXPECT_EQ(grid->width() >= grid->columnsWidth(), fits);
+    }
 }
 
 }  // namespace
