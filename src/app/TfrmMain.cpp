@@ -151,6 +151,12 @@ void TfrmMain::FormShow() {
         setWindowTitle(CaptionFor(true));
         SeleccionarPagina(tbsOferta);
         cmbModelo->setFocus();
+    } catch (const BaseEnUso& err) {
+        // Another program holds the database: this one ends without touching it.
+        dialogs.message(err.text(), kTituloAplicacion, Dialogs::Icon::Error);
+        startDone_ = true;
+        close();
+        return;
     } catch (const DataError& err) {
         dialogs.message(err.text(), kTituloAplicacion, Dialogs::Icon::Error);
     }

@@ -42,6 +42,14 @@ template <typename Fn>
 auto Comando(TfrmMain& w, Fn fn) {
     try {
         return fn();
+    } catch (const ModeloInexistente&) {
+        // Another program deleted the model: show the one the file names now.
+        try {
+            w.cmbModeloCloseUp();
+        } catch (const DataError&) {
+            // The first failure is the one worth showing.
+        }
+        throw;
     } catch (...) {
         try {
             w.FijarEdadServicioDesdeDatos();

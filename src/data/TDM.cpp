@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QUrl>
@@ -155,6 +156,9 @@ void TDM::ConectarBase() {
     if (!QFileInfo(path).isFile())
         throw DataError(QStringLiteral("No se encontró el archivo de base de datos \"%1\".")
                             .arg(QDir::toNativeSeparators(path)));
+    if (!BloquearBase())
+        throw BaseEnUso(QStringLiteral("La base de datos está abierta en otra ventana de Tulve. "
+                                       "Ciérrela antes de abrir el programa otra vez."));
     QSqlDatabase db = QSqlDatabase::contains(connectionName_)
                           ? QSqlDatabase::database(connectionName_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);

@@ -2,13 +2,27 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "platform/dataset/DataError.h"
 #include "platform/dataset/MemoryDataSet.h"
 #include "platform/dataset/SqlDataSet.h"
 
 class Dialogs;
+class QLockFile;
 struct TotalesCorrientes;
+
+// The database is held by another running program (ConectarBase).
+class BaseEnUso : public DataError {
+public:
+    using DataError::DataError;
+};
+// What a model command builds on is no longer in the file; nothing was changed.
+class ModeloInexistente : public DataError {
+public:
+    using DataError::DataError;
+};
 
 // The data module: the database connection, the datasets of the current model, the model
 // list, the scratch queries, the in-memory report tables and the query helpers.
@@ -112,6 +126,9 @@ public:
     void EliminarModelo(int id);
     // Reads Estado, the models and the current model's rows again from the file.
     void Releer();
+    // Holds the database file for this program until the data module goes, across closing
+    // and reopening (restore). ConectarBase takes it; false when another program holds it.
+    bool BloquearBase();
 
     // Other views of the current model's rows (TDM_Vistas.cpp).
     // The purchase rows: the bulls' row only, or both.
@@ -162,4 +179,5 @@ private:
 
     Dialogs& dialogs_;
     QString connectionName_;
+    std::unique_ptr<QLockFile> bloqueo_;  // beside the database file (BloquearBase)
 };

@@ -62,6 +62,18 @@ void PonerModeloActual(TDM& dm, int id) {
     dm.tabEstado->post();  // the selector follows its key and moves tabDatos there
 }
 
+// Inside a command's transaction: the model it builds on must still be in the file (another
+// program may have deleted it), or nothing is written.
+void ExigirModelo(TDM& dm, int id) {
+    SqlDataSet& q = *dm.qryCalculo;
+    dm.AbrirConsulta(q, QStringLiteral("SELECT COUNT(*) AS n FROM Datos WHERE DatoID=?"), {id});
+    const bool existe = q.fieldByName(QStringLiteral("n"))->asInteger() > 0;
+    q.close();
+    if (!existe)
+        throw ModeloInexistente(QStringLiteral(
+            "El modelo ya no está en la base de datos: no se hizo ningún cambio."));
+}
+
 }  // namespace
 
 void TDM::Releer() {
@@ -100,6 +112,7 @@ int TDM::NuevoModelo(const QString& nombre) {
 int TDM::CopiarModelo(int id, const QString& nombre) {
     int copia = 0;
     EnTransaccion(*this, [&] {
+        ExigirModelo(*this, id);
         SqlDataSet& q = *qryCalculo;
         DataSet& origen = *tabDatos;
         AbrirConsulta(q, QStringLiteral("SELECT * FROM Datos"));
@@ -133,8 +146,8 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
 }
 
 void TDM::RenombrarModelo(int id, const QString& nombre) {
-    (void)id;  // tabDatos stands on it
     EnTransaccion(*this, [&] {
+        ExigirModelo(*this, id);
         DataSet& d = *tabDatos;
         d.edit();
         d.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
@@ -147,6 +160,7 @@ void TDM::RenombrarModelo(int id, const QString& nombre) {
 
 void TDM::EliminarModelo(int id) {
     EnTransaccion(*this, [&] {
+        ExigirModelo(*this, id);
         SqlDataSet& q = *qryCalculo;
         for (const Detalle& d : {kCostos, kHaciendas, kHacParams, kSuperficies}) {
             EjecutarConsulta(q,

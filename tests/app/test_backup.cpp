@@ -91,7 +91,8 @@ TEST_F(BackupTest, BackupThenRestoreGivesBackTheDatabaseAndItsCurrentModel) {
 
     EXPECT_EQ(leerArchivo(base), original);
     EXPECT_EQ(leerArchivo(base + ".bak"), cambiada);
-    EXPECT_EQ(archivosEn(dirDatos), (QStringList{"tulve.mdb", "tulve.mdb.bak"}));
+    // The program still holds the restored database: its lock stays beside it.
+    EXPECT_EQ(archivosEn(dirDatos), (QStringList{"tulve.mdb", "tulve.mdb.bak", "tulve.mdb.lock"}));
     EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
     // The recalculation ran on the reopened data module, standing on the restored current model.
     EXPECT_EQ(modeloAlActualizar, "Segundo");
