@@ -6,6 +6,7 @@
 
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
+#include "data/NombreModelo.h"
 #include "data/TDM.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
@@ -125,8 +126,7 @@ void TfrmMain::Copiarmodelo1Click() {
     };
     try {
         Comando(*this, [&] {
-            return DM.CopiarModelo(DM.EstadoDatoID(),
-                                   QStringLiteral("Copia de ") + actual.trimmed().left(41));
+            return DM.CopiarModelo(DM.EstadoDatoID(), NombreDeCopia(actual));
         });
     } catch (...) {
         QApplication::restoreOverrideCursor();

@@ -207,9 +207,13 @@ TEST(Modelos, CopyKeepsTheCurrentModel) {
 }
 
 TEST(Modelos, CopyNameTakesFortyOneCharactersOfTheTrimmedName) {
+    // A cow takes two UTF-16 units, as the column counts characters: the cut never splits one.
+    const QString vaca = QStringLiteral("🐄");
     const std::pair<QString, QString> cases[] = {
         {k50, "Copia de " + k50.left(41)},
         {"  Campo  ", "Copia de Campo"},
+        {vaca.repeated(25), "Copia de " + vaca.repeated(20)},
+        {"a" + vaca.repeated(24), "Copia de a" + vaca.repeated(20)},
     };
     for (const auto& [nombre, copia] : cases) {
         SCOPED_TRACE(nombre.toStdString());

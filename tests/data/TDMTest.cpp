@@ -162,3 +162,19 @@ TEST(ConectarBase, MissingDamagedOrForeignFileFails) {
         if (k.content.isEmpty()) EXPECT_FALSE(QFile::exists(folder + "tulve.mdb"));
     }
 }
+
+TEST(ConectarBase, AStoreToAFileDeletedWhileOpenSaysSo) {
+    ConnectedDM c;
+    ASSERT_TRUE(QFile::remove(c.db.file()));
+    c.dm->tabDatos->edit();
+    c.dm->tabDatos->fieldByName("DatoTierra")->setAsFloat(100);
+    try {
+        c.dm->tabDatos->post();
+        FAIL() << "stored into a deleted file";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text().startsWith(
+            "El archivo de la base de datos ya no está en su carpeta o fue reemplazado"))
+            << e.text().toStdString();
+    }
+    c.dm->tabDatos->cancel();
+}

@@ -15,12 +15,21 @@ enum : int {
     kCantOpen = 14,
     kNotADatabase = 26,
 };
+// Extended code: the file open for writing is no longer the one at its path (deleted, moved,
+// or another file put in its place).
+constexpr int kReadOnlyDbMoved = kReadOnly | (4 << 8);
 
 }  // namespace
 
 QString sqlErrorText(const QSqlError& error) {
     bool numeric = false;
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    const int extended = error.nativeErrorCode().toInt(&numeric);
+    if (numeric && extended == kReadOnlyDbMoved)
+        return QStringLiteral(
+            "El archivo de la base de datos ya no está en su carpeta o fue reemplazado por otro "
+            "mientras el programa lo usaba: no se pueden guardar los cambios. Cierre el programa "
+            "y vuelva a abrirlo.");
+    const int code = extended & 0xff;
     if (numeric) {
         switch (code) {
             case kBusy:

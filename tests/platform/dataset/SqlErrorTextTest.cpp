@@ -1,4 +1,5 @@
 // The engine's failures in the words the user reads.
+#include <QFile>
 #include <functional>
 
 #include "SqlFixture.h"
@@ -51,6 +52,39 @@ TEST_F(SqlErrorTextTest, TheFilesCommonConditionsInSpanishAnyOtherFailureWithIts
     // Anything else: a Spanish lead, then the engine's own words.
     EXPECT_EQ(failure([this] { openQuery("SELECT * FROM Missing"); }),
               "Error de la base de datos: no such table: Missing");
+}
+
+TEST_F(SqlErrorTextTest, AFileDeletedOrReplacedWhileOpenIsSaidSo) {
+    const QString gone = QStringLiteral(
+        "El archivo de la base de datos ya no está en su carpeta o fue reemplazado por otro "
+        "mientras el programa lo usaba: no se pueden guardar los cambios. Cierre el programa y "
+        "vuelva a abrirlo.");
+    const QString path = folder() + QStringLiteral("/test.db");
+    const QString other = folder() + QStringLiteral("/other.db");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { ASSERT_TRUE(QFile::remove(path)); }},
+        {"replaced", [&] {
+             ASSERT_TRUE(QFile::copy(path, other));
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(other, path));
+         }},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!first) {  // a fresh file
+            TearDown();
+            QFile::remove(path);
+            SetUp();
+        }
+        first = false;
+        c.change();
+        EXPECT_EQ(storeOneRow(), gone);
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ protected:
     }
 
     QString conn, conn2;
+    QString folder() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
