@@ -1,14 +1,21 @@
-// Backup and restore of a database of 1,000 complete models, the data module closing and
-// reopening around them as in the program.
+// Backup and restore of databases of 1, 1,000 and 10,000 complete models, the data module
+// closing and reopening around them as in the program. Each size is built once per run.
+//
+// Run (Release build):
+//   cmake --build build --target bench_respaldo && build/bench/bench_respaldo
+// One size or one command: --benchmark_filter='Recuperar.*/10000'. The medians are the figures
+// to compare; compare backup with restore within one run, as the machine's speed drifts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <clocale>
+#include <map>
 
 #include "FirstDatabase.h"
 #include "app/backup/Respaldo.h"
@@ -76,6 +83,19 @@ void makeDatabase(const QString& path, int models) {
     QSqlDatabase::removeDatabase("bench-respaldo-setup");
 }
 
+// The database of a number of models, made once and copied into each scenario.
+const QString& baseDeModelos(int models) {
+    static QTemporaryDir cache;
+    static std::map<int, QString> made;
+    auto it = made.find(models);
+    if (it == made.end()) {
+        const QString path = cache.path() + QStringLiteral("/%1.mdb").arg(models);
+        makeDatabase(path, models);
+        it = made.emplace(models, path).first;
+    }
+    return it->second;
+}
+
 struct Escenario {
     QTemporaryDir root;
     QString dirDatos = root.path() + "/DB/";
@@ -90,7 +110,7 @@ struct Escenario {
     explicit Escenario(int models) {
         QDir().mkpath(dirDatos);
         QDir().mkpath(dirTemporal);
-        makeDatabase(dirDatos + "tulve.mdb", models);
+        QFile::copy(baseDeModelos(models), dirDatos + "tulve.mdb");
         dm.DirDatos = dirDatos;
         dm.ConectarBase();
     }
@@ -108,7 +128,9 @@ void BM_GuardarCopiaSeguridad(benchmark::State& state) {
     state.counters["zip_bytes"] = double(QFileInfo(e.copia).size());
 }
 BENCHMARK(BM_GuardarCopiaSeguridad)
+    ->Arg(1)
     ->Arg(1000)
+    ->Arg(10000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
@@ -126,7 +148,9 @@ void BM_RecuperarCopiaSeguridad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecuperarCopiaSeguridad)
+    ->Arg(1)
     ->Arg(1000)
+    ->Arg(10000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
