@@ -50,19 +50,25 @@ int agregarModelo(const QString& connection, const QString& modelName) {
 
 }  // namespace
 
-void CrearBaseInicial(const QString& path, const QString& modelName) {
+QStringList SentenciasEsquema() {
     Q_INIT_RESOURCE(schema);
-    QFile::remove(path);
     QFile schemaFile(QStringLiteral(":/db/schema.sql"));
     if (!schemaFile.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("schema.sql"));
     QString sql = QString::fromUtf8(schemaFile.readAll());
     sql.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+    QStringList sentencias;
+    for (const QString& stmt : sql.split(';'))
+        if (!stmt.trimmed().isEmpty()) sentencias << stmt.trimmed();
+    return sentencias;
+}
+
+void CrearBaseInicial(const QString& path, const QString& modelName) {
+    const QStringList esquema = SentenciasEsquema();
+    QFile::remove(path);
 
     conConexion(path, [&](const QString& connection) {
         SqlDataSet exec(QStringLiteral("exec"), connection);
-        for (const QString& stmt : sql.split(';')) {
-            if (!stmt.trimmed().isEmpty()) exec.execute(stmt);
-        }
+        for (const QString& stmt : esquema) exec.execute(stmt);
         const int id = agregarModelo(connection, modelName);
         exec.execute(QStringLiteral("INSERT INTO Estado (EstadoDatoID) VALUES (?)"), {id});
         return 0;

@@ -1,5 +1,10 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+
+// The statements of db/schema.sql (CREATE TABLE and CREATE INDEX), without comments, trimmed.
+// The restore compares a backup's schema with them.
+QStringList SentenciasEsquema();
 
 // Makes a database file with the six tables, the current-model row and one model with the
 // new-model defaults. Used by the build (first database), the tests and the benchmarks.

@@ -16,6 +16,7 @@
 
 #include "app/CarpetasUsuario.h"
 #include "app/Producto.h"
+#include "app/backup/Temporales.h"
 #include "data/TDM.h"
 #include "model/Calculos.h"
 #include "platform/dataset/DataError.h"
@@ -123,6 +124,7 @@ void TfrmMain::FormCreate(const QString& dataBase) {
     DirTemporal = c.DirTemporal;
     DirDatos = c.DirDatos;
     DM.DirDatos = DirDatos;
+    LimpiarTemporales(DirTemporal);  // what a backup or restore cut short left there
 }
 
 QString TfrmMain::CaptionFor(bool withVersion) const {

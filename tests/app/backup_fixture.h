@@ -83,6 +83,18 @@ inline QStringList archivosEn(const QString& dir) {
     return l;
 }
 
+// What a backup or restore cut short leaves in the temporary folder, beside files that are not
+// theirs; answers the names of the latter, sorted, which must stay.
+inline QStringList sembrarSobrantes(const QString& dir) {
+    for (const char* propio :
+         {"tmp.zip", "tmp.zip.Xy12Zw", ".tmp.zip.k3j2h1.part", "tulve.mdb", "tulve.mdb-wal",
+          "tulve.mdb-shm", "tulve.mdb-journal", ".tulve.mdb.aB3dE9"})
+        escribirArchivo(dir + propio, "sobrante");
+    const QStringList ajenos = {"CompRodeo.fr3", "Tulve.mdb", "notas.txt", "otra.mdb"};
+    for (const QString& a : ajenos) escribirArchivo(dir + a, "del usuario");
+    return ajenos;
+}
+
 // The per-user folders in a temporary root: DB/ with a first database of two models, TEMP/,
 // and Respaldos/ for the user's backup files. The connection callbacks only count.
 class BackupTest : public ::testing::Test {

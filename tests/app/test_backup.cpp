@@ -1,4 +1,5 @@
 // Backup and restore: the round trip, the dialogs, cancelling.
+#include "app/TfrmMain.h"
 #include "backup_fixture.h"
 #include "data/TDM.h"
 #include "platform/archive/ZipArchive.h"
@@ -57,7 +58,7 @@ TEST_F(BackupTest, BackupThenRestoreGivesBackTheDatabaseAndItsCurrentModel) {
     // The one entry, without a folder part, is the database as it lay on disk.
     EXPECT_EQ(ZipArchive::entryNames(copia), QStringList{"tulve.mdb"});
     QTemporaryDir fuera;
-    const auto entrada = ZipArchive::extractEntry(copia, "tulve.mdb", fuera.path());
+    const auto entrada = ZipArchive::extractEntry(copia, "tulve.mdb", fuera.path(), 1u << 30);
     ASSERT_TRUE(entrada);
     EXPECT_EQ(leerArchivo(*entrada), original);
 
@@ -183,4 +184,44 @@ TEST_F(BackupTest, NoOrCancelLeavesEverythingAndClearsStaleTemporaryFiles) {
     EXPECT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Cancelado);
     EXPECT_TRUE(llamadas.isEmpty());
     EXPECT_EQ(archivosEn(dirUsuario), QStringList{"copia.tulve"});
+}
+
+TEST_F(BackupTest, WhatARunCutShortLeftIsClearedAfterEveryBackupAndRestore) {
+    const QString copia = dirUsuario + "copia.tulve";
+    const QString hostil = dirUsuario + "hostil.tulve";
+    escribirArchivo(hostil, "no es un archivo zip");
+    struct Caso {
+        const char* nombre;
+        bool respaldo;
+        QString archivo;
+        ResultadoRespaldo resultado;
+    };
+    const Caso casos[] = {
+        {"backup", true, copia, ResultadoRespaldo::Hecho},
+        {"restore", false, copia, ResultadoRespaldo::Hecho},
+        {"refused restore", false, hostil, ResultadoRespaldo::Fallido},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QStringList ajenos = sembrarSobrantes(dirTemporal);
+        dialogs.clear();
+        dialogs.questionAnswers = {true, true};
+        dialogs.fileAnswers = {c.archivo};
+        EXPECT_EQ(c.respaldo ? GuardarCopiaSeguridad(entorno) : RecuperarCopiaSeguridad(entorno),
+                  c.resultado);
+        EXPECT_EQ(archivosEn(dirTemporal), ajenos);
+    }
+}
+
+TEST(Start, WhatABackupOrRestoreCutShortLeftIsClearedAtStart) {
+    QTemporaryDir appData;
+    const QString temp = appData.path() + "/TULVE/TEMP/";
+    ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_TRUE(QDir().mkpath(appData.path() + "/TULVE/DB"));
+    CrearBaseInicial(appData.path() + "/TULVE/DB/tulve.mdb");
+    const QStringList ajenos = sembrarSobrantes(temp);
+    ScriptedDialogs dialogs;
+    TDM dm(dialogs, uniqueConnectionName());
+    TfrmMain w(dm, dialogs, appData.path());
+    EXPECT_EQ(archivosEn(temp), ajenos);
 }

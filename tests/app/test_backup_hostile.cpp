@@ -1,8 +1,11 @@
 // Backup files that must not be restored, and backups that cannot be written.
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QRandomGenerator>
 
+#include "FirstDatabase.h"
 #include "backup_fixture.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"
@@ -17,6 +20,29 @@ QByteArray bytesAlAzar(int n) {
     for (auto& c : b) c = char(rng.generate());
     return b;
 }
+
+// A file system of a few kilobytes mounted on a folder, seen by this test process only (its own
+// mount namespace); unmounted when it goes. Not mounted where the system does not allow it.
+class DiscoPequeno {
+public:
+    DiscoPequeno(const QString& carpeta, qint64 bytes) : carpeta_(QFile::encodeName(carpeta)) {
+        static const bool privado =
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        const QByteArray opciones = "size=" + QByteArray::number(bytes);
+        montado_ =
+            privado && QDir().mkpath(carpeta) &&
+            ::mount("tulve-prueba", carpeta_.constData(), "tmpfs", 0, opciones.constData()) == 0;
+    }
+    ~DiscoPequeno() {
+        if (montado_) ::umount2(carpeta_.constData(), MNT_DETACH);
+    }
+    bool montado() const { return montado_; }
+
+private:
+    QByteArray carpeta_;
+    bool montado_ = false;
+};
 
 }  // namespace
 
@@ -35,6 +61,15 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
     const QByteArray sinTabla = variante({"DROP TABLE HacParams"});
     const QByteArray sinColumna = variante({"ALTER TABLE Datos RENAME COLUMN DatoTierra TO Otra"});
     const QByteArray sinEstado = variante({"DELETE FROM Estado"});
+    // The models' table made again from its own statement with one change in it.
+    auto datosCon = [&](const QString& de, const QString& a) {
+        QString crear;
+        for (const QString& s : SentenciasEsquema())
+            if (s.startsWith("CREATE TABLE Datos ")) crear = s;
+        EXPECT_TRUE(crear.contains(de)) << de.toStdString();
+        return variante({"ALTER TABLE Datos RENAME TO Viejo", crear.replace(de, a),
+                         "INSERT INTO Datos SELECT * FROM Viejo", "DROP TABLE Viejo"});
+    };
     QByteArray ajena;
     {
         const QString f = root.path() + "/ajena.mdb";
@@ -68,6 +103,67 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
         {"table missing", {{"tulve.mdb", sinTabla}}, {}},
         {"column missing", {{"tulve.mdb", sinColumna}}, {}},
         {"no current-model row", {{"tulve.mdb", sinEstado}}, {}},
+        {"two current-model rows",
+         {{"tulve.mdb", variante({"INSERT INTO Estado SELECT * FROM Estado"})}},
+         {}},
+        {"no model", {{"tulve.mdb", variante({"DELETE FROM Datos"})}}, {}},
+        // Schema objects a backup must not carry into the working database.
+        {"trigger",
+         {{"tulve.mdb", variante({"CREATE TRIGGER t AFTER UPDATE ON Datos BEGIN DELETE FROM "
+                                  "Costos; END"})}},
+         {}},
+        {"view", {{"tulve.mdb", variante({"CREATE VIEW v AS SELECT * FROM Datos"})}}, {}},
+        {"view in the place of a table",
+         {{"tulve.mdb",
+           variante({"DROP TABLE Estado", "CREATE VIEW Estado AS SELECT 1 AS EstadoDatoID"})}},
+         {}},
+        {"other table", {{"tulve.mdb", variante({"CREATE TABLE Otra (x INTEGER)"})}}, {}},
+        {"other index",
+         {{"tulve.mdb", variante({"CREATE INDEX Nombres ON Datos (DatoModeloNombre)"})}},
+         {}},
+        {"unique names",
+         {{"tulve.mdb", variante({"CREATE UNIQUE INDEX Nombres ON Datos (DatoModeloNombre)"})}},
+         {}},
+        {"index missing", {{"tulve.mdb", variante({"DROP INDEX CostosDatoID"})}}, {}},
+        {"column added", {{"tulve.mdb", variante({"ALTER TABLE Datos ADD COLUMN Otra REAL"})}}, {}},
+        {"text key",
+         {{"tulve.mdb", datosCon("INTEGER PRIMARY KEY AUTOINCREMENT", "TEXT PRIMARY KEY")}},
+         {}},
+        {"number column declared text", {{"tulve.mdb", datosCon("REAL", "TEXT")}}, {}},
+        {"check constraint",
+         {{"tulve.mdb", datosCon("DatoRepVaqInt     REAL",
+                                 "DatoRepVaqInt REAL CHECK (DatoRepVaqInt <> 12345)")}},
+         {}},
+        {"other collation",
+         {{"tulve.mdb",
+           datosCon("DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT(50) COLLATE NOCASE")}},
+         {}},
+        // Values the program cannot read as the numbers they stand for.
+        {"text in a number column",
+         {{"tulve.mdb", variante({"UPDATE Datos SET DatoPorcPrenez = 'mucho'"})}},
+         {}},
+        {"NaN", {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamEV = 'NaN'"})}}, {}},
+        {"1e308", {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamEV = 1e308"})}}, {}},
+        {"past single precision",
+         {{"tulve.mdb", variante({"UPDATE Costos SET CostoPrecio = -3.5e38"})}},
+         {}},
+        {"infinity",
+         {{"tulve.mdb", variante({"UPDATE Superficies SET SuperficiePrecio = 9e999"})}},
+         {}},
+        {"whole number past 32 bits",
+         {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamPeso = 3000000000"})}},
+         {}},
+        {"blob in a number column",
+         {{"tulve.mdb", variante({"UPDATE Haciendas SET HaciendaGastos = x'00'"})}},
+         {}},
+        {"text model key",
+         {{"tulve.mdb", variante({"UPDATE Estado SET EstadoDatoID = 'uno'"})}},
+         {}},
+        {"yes/no holding text",
+         {{"tulve.mdb", variante({"UPDATE Superficies SET SuperficieCosto = 'si'"})}},
+         {}},
+        // A sound database with zeros after it (a file grown by gigabytes the same way).
+        {"database followed by zeros", {{"tulve.mdb", buena + QByteArray(256 * 1024, '\0')}}, {}},
         // Would land on the working database if the stored path were followed.
         {"entry climbing out", {{"../DB/tulve.mdb", bytesAlAzar(3000)}}, {}},
     };
@@ -95,6 +191,53 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
         EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
         EXPECT_EQ(archivosEn(root.path()), (QStringList{"DB", "Respaldos", "TEMP", "ajena.mdb",
                                                         "bueno.zip", "otra.mdb", "variante.mdb"}));
+    }
+}
+
+TEST_F(BackupTest, RestoreMendsTheCurrentModelRowAndTakesEveryModeOfASoundDatabase) {
+    struct Caso {
+        const char* nombre;
+        QStringList sql;
+        int modeloActual;  // the DatoID the restored current-model row names
+    };
+    const Caso casos[] = {
+        {"current model row naming no model", {"UPDATE Estado SET EstadoDatoID = 999"}, 1},
+        {"current model deleted",
+         {"UPDATE Estado SET EstadoDatoID = 1", "DELETE FROM Datos WHERE DatoID = 1"},
+         2},
+        {"second model current", {"UPDATE Estado SET EstadoDatoID = 2"}, 2},
+        // The engine keeps the mode in the file: the restored one must not need a log beside it.
+        {"write-ahead log", {"PRAGMA journal_mode = WAL", "UPDATE Estado SET EstadoDatoID = 2"}, 2},
+        // Empty numbers read as 0; the limits themselves are still numbers.
+        {"empty and extreme numbers",
+         {"UPDATE Datos SET DatoTierra = NULL, DatoMejoras = 3.4028234e38",
+          "UPDATE HacParams SET HacParamPeso = -2147483648, HacParamEV = NULL"},
+         1},
+    };
+    const QString original = root.path() + "/original.mdb";
+    ASSERT_TRUE(QFile::copy(base, original));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString f = root.path() + "/respaldada.mdb";
+        QFile::remove(f);
+        ASSERT_TRUE(QFile::copy(original, f));
+        ejecutarSql(f, c.sql);
+        ASSERT_FALSE(QFile::exists(f + "-wal"));
+        const QString zip = dirUsuario + "copia.tulve";
+        ASSERT_TRUE(ZipArchive::writeSingleFile(zip, "tulve.mdb", f));
+        dialogs.clear();
+        dialogs.questionAnswers = {true, true};
+        dialogs.fileAnswers = {zip};
+
+        EXPECT_EQ(RecuperarCopiaSeguridad(entorno), ResultadoRespaldo::Hecho);
+        EXPECT_EQ(mensajes(), QStringList{"Copia de seguridad recuperada."});
+        EXPECT_EQ(consultar(base, "SELECT EstadoDatoID FROM Estado"),
+                  QString::number(c.modeloActual));
+        EXPECT_EQ(consultar(base, "PRAGMA journal_mode"), "delete");
+        EXPECT_EQ(consultar(base, "SELECT COUNT(*) FROM Datos"),
+                  consultar(f, "SELECT COUNT(*) FROM Datos"));
+        EXPECT_EQ(archivosEn(dirDatos), (QStringList{"tulve.mdb", "tulve.mdb.bak"}));
+        EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
     }
 }
 
@@ -204,4 +347,49 @@ TEST_F(BackupTest, AFailedReconnectionIsShownInsteadOfSuccess) {
     EXPECT_EQ(mensajes(), QStringList{"database is locked"});
     EXPECT_EQ(dialogs.shown.back().caption, "Tulve");
     EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Icon::Error);
+}
+
+TEST_F(BackupTest, AFullDiskIsToldAsSuchAndKeepsTheWorkingDatabase) {
+    const QString kSinEspacio =
+        "No queda espacio libre en el disco para recuperar la copia de seguridad; los datos "
+        "actuales no fueron modificados.\nLibere espacio en el disco y vuelva a intentar.";
+    // A backup larger than the working database.
+    const QString respaldada = root.path() + "/respaldada.mdb";
+    ASSERT_TRUE(QFile::copy(base, respaldada));
+    AgregarModeloPorDefecto(respaldada, "Tercero");
+    const QString copia = dirUsuario + "copia.tulve";
+    ASSERT_TRUE(ZipArchive::writeSingleFile(copia, "tulve.mdb", respaldada));
+    const qint64 tamBase = QFileInfo(base).size();
+    const qint64 tamZip = QFileInfo(copia).size();
+    ASSERT_GT(QFileInfo(respaldada).size(), tamZip + 16 * 1024);
+
+    struct Caso {
+        const char* nombre;
+        bool temporalLleno;  // else the database's disk
+    };
+    for (const Caso c : {Caso{"temporary folder's disk", true}, Caso{"database's disk", false}}) {
+        SCOPED_TRACE(c.nombre);
+        // The temporary folder holds the archive's copy but not the database; the database's
+        // disk holds the working file, not a second one.
+        const QString carpeta = root.path() + (c.temporalLleno ? "/TEMPchico/" : "/DBchico/");
+        DiscoPequeno disco(carpeta, c.temporalLleno ? tamZip + 8 * 1024 : tamBase + 8 * 1024);
+        if (!disco.montado()) GTEST_SKIP() << "no file system of its own can be mounted here";
+        EntornoRespaldo lleno = entorno;
+        (c.temporalLleno ? lleno.DirTemporal : lleno.DirDatos) = carpeta;
+        if (!c.temporalLleno) ASSERT_TRUE(QFile::copy(base, carpeta + "tulve.mdb"));
+        const QString trabajo = lleno.DirDatos + "tulve.mdb";
+        const QByteArray actual = leerArchivo(trabajo);
+        dialogs.clear();
+        llamadas.clear();
+        dialogs.questionAnswers = {true, true};
+        dialogs.fileAnswers = {copia};
+
+        EXPECT_EQ(RecuperarCopiaSeguridad(lleno), ResultadoRespaldo::Fallido);
+        EXPECT_EQ(mensajes(), QStringList{kSinEspacio});
+        EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(llamadas, (QStringList{"cerrar", "conectar"}));
+        EXPECT_EQ(leerArchivo(trabajo), actual);
+        EXPECT_EQ(archivosEn(lleno.DirDatos), QStringList{"tulve.mdb"});
+        EXPECT_TRUE(archivosEn(lleno.DirTemporal).isEmpty());
+    }
 }

@@ -1,16 +1,21 @@
 #include "app/backup/Respaldo.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <optional>
 
 #include "app/Producto.h"
 #include "app/backup/ComprobarBase.h"
 #include "app/backup/CopiarArchivo.h"
+#include "app/backup/Temporales.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
@@ -35,6 +40,14 @@ const QString kNoLeida = QStringLiteral(
 const QString kNoReemplazada = QStringLiteral(
     "No es posible reemplazar la base de datos; los datos actuales no fueron modificados.\n"
     "Revise los permisos del usuario y vuelva a intentar.");
+const QString kSinEspacio = QStringLiteral(
+    "No queda espacio libre en el disco para recuperar la copia de seguridad; los datos actuales "
+    "no fueron modificados.\nLibere espacio en el disco y vuelva a intentar.");
+
+// No database of this program comes near it: 10,000 models take 15 MB.
+constexpr quint64 kTamanoMaximo = quint64(1) << 30;
+// Bytes a database may carry past the size its header states (one page of the largest size).
+constexpr quint64 kMargenBase = 65536;
 
 // Hourglass cursor for the life of the object; ends early with restore().
 class CursorEspera {
@@ -82,6 +95,51 @@ std::optional<QString> entradaBase(const QStringList& nombres) {
     return std::nullopt;
 }
 
+// Takes the database out of the archive t into folder, refusing before a byte is written an
+// entry larger than the size its own header states (or than any database of the program), and
+// stopping as soon as the data runs past what the archive declares.
+std::optional<QString> extraerBase(const QString& t, const QString& folder, bool* sinEspacio) {
+    *sinEspacio = false;
+    const auto nombres = ZipArchive::entryNames(t);
+    if (!nombres) return std::nullopt;
+    const auto entrada = entradaBase(*nombres);
+    if (!entrada) return std::nullopt;
+    const auto cabecera = ZipArchive::readEntryStart(t, *entrada, 100);
+    if (!cabecera) return std::nullopt;
+    quint64 limite = kTamanoMaximo;
+    if (const auto tamano = TamanoSegunCabecera(*cabecera))
+        limite = std::min(limite, *tamano + kMargenBase);
+    else if (!cabecera->startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return std::nullopt;  // not a database at all
+    auto falla = ZipArchive::ExtractFailure::Other;
+    auto extraida = ZipArchive::extractEntry(t, *entrada, folder, limite, nullptr, &falla);
+    *sinEspacio = falla == ZipArchive::ExtractFailure::NoSpace;
+    return extraida;
+}
+
+// The safety copy of the working database: a second name of its file where the disk allows it
+// (the restore then gives the working name to another file and the old one lives on under this
+// name alone), else a copy.
+bool copiaDeSeguridad(const QString& base, const QString& bak, bool* sinEspacio) {
+    *sinEspacio = false;
+    QFile::remove(bak);
+    if (::link(QFile::encodeName(base).constData(), QFile::encodeName(bak).constData()) == 0)
+        return true;
+    return CopiarArchivo(base, bak, sinEspacio);
+}
+
+// The checked file takes the working database's name in one step when both lie on one disk
+// (keeping the permissions of the file it replaces), else by a copy.
+bool ponerEnLugar(const QString& extraida, const QString& base, bool* sinEspacio) {
+    const QFileDevice::Permissions permisos = QFile::permissions(base);
+    if (std::rename(QFile::encodeName(extraida).constData(), QFile::encodeName(base).constData()) ==
+        0) {
+        if (permisos) QFile::setPermissions(base, permisos);
+        return true;
+    }
+    return CopiarArchivo(extraida, base, sinEspacio);
+}
+
 bool mismoArchivo(const QString& a, const QString& b) {
     const QFileInfo fa(a), fb(b);
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
@@ -121,7 +179,7 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
     }
     const auto errorConexion = intentar(e.ConectarBase);
     cursor.restore();
-    QFile::remove(t);
+    LimpiarTemporales(e.DirTemporal);
 
     mostrarError(e.dialogs, errorCierre);
     if (!errorCierre && !hecho) e.dialogs.message(kNoGuardada, kAtencion, Dialogs::Icon::Warning);
@@ -140,8 +198,7 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
         return ResultadoRespaldo::Cancelado;
 
     const QString t = e.DirTemporal + kZipTemporal;
-    QFile::remove(t);
-    QFile::remove(e.DirTemporal + kBase);
+    LimpiarTemporales(e.DirTemporal);
 
     const auto origen =
         e.dialogs.openFileName(QStringLiteral("Recuperar copia de seguridad"), QString(), kFiltro);
@@ -157,26 +214,28 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
     CursorEspera cursor;
 
     const QString base = e.DirDatos + kBase;
+    const QString bak = base + QStringLiteral(".bak");
     std::optional<QString> aviso;  // what the user is told when nothing was replaced
+    bool sinEspacio = false;
     if (errorCierre) {
         // The database may still be in use: leave it alone.
-    } else if (!CopiarArchivo(*origen, t)) {
-        aviso = kNoLeida;
+    } else if (!CopiarArchivo(*origen, t, &sinEspacio)) {
+        aviso = sinEspacio ? kSinEspacio : kNoLeida;
+    } else if (const auto extraida = extraerBase(t, e.DirTemporal, &sinEspacio);
+               !extraida || !PrepararBaseRecuperada(*extraida)) {
+        // Only a file that is exactly a database of this program may take the working one's
+        // place.
+        aviso = sinEspacio ? kSinEspacio : kNoRestaurable;
+    } else if (QFile::exists(base) && !copiaDeSeguridad(base, bak, &sinEspacio)) {
+        aviso = sinEspacio ? kSinEspacio : kNoReemplazada;
     } else {
-        std::optional<QString> extraida;
-        if (const auto nombres = ZipArchive::entryNames(t))
-            if (const auto entrada = entradaBase(*nombres))
-                extraida = ZipArchive::extractEntry(t, *entrada, e.DirTemporal);
-        // Only a file that opens as a complete database may take the working one's place.
-        if (!extraida || !EsBaseTulve(*extraida)) {
-            aviso = kNoRestaurable;
-        } else if (QFile::exists(base) && !CopiarArchivo(base, base + QStringLiteral(".bak"))) {
-            aviso = kNoReemplazada;
-        } else {
-            borrarArchivosAuxiliares(base);
-            if (!CopiarArchivo(*extraida, base)) aviso = kNoReemplazada;
+        borrarArchivosAuxiliares(base);
+        if (!ponerEnLugar(*extraida, base, &sinEspacio)) {
+            aviso = sinEspacio ? kSinEspacio : kNoReemplazada;
+            // The safety copy may be a second name of the file still in use: part them, or
+            // drop it, as no restore took place.
+            if (!CopiarArchivo(base, bak)) QFile::remove(bak);
         }
-        if (extraida) QFile::remove(*extraida);
     }
     const bool reemplazada = !errorCierre && !aviso;
 
@@ -184,7 +243,7 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
     std::optional<QString> errorCalculo;
     if (reemplazada && !errorConexion) errorCalculo = intentar(e.ActualizarTrasRecuperar);
     cursor.restore();
-    QFile::remove(t);
+    LimpiarTemporales(e.DirTemporal);
 
     mostrarError(e.dialogs, errorCierre);
     if (aviso) {

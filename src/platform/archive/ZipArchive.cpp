@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +50,18 @@ ZipPtr openForReading(const QString& archivePath, QString* error) {
     return ZipPtr(z);
 }
 
+// The index of the entry stored as storedName (exact match, names as entryNames() lists them);
+// -1 when there is none.
+zip_int64_t findEntry(zip_t* z, const QString& storedName, QString* error) {
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* s = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (s && QString::fromUtf8(s) == storedName) return i;
+    }
+    setError(error, zipErrorText(ZIP_ER_NOENT));
+    return -1;
+}
+
 }  // namespace
 
 namespace ZipArchive {
@@ -82,9 +95,16 @@ bool writeSingleFile(const QString& archivePath, const QString& entryName,
         return false;
     }
     zip_error_fini(&serr);
-    if (zip_file_add(z, entryName.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index =
+        zip_file_add(z, entryName.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
         setError(error, zipErrorText(zip_get_error(z)));
         zip_source_free(src);
+        zip_discard(z);
+        return false;
+    }
+    if (zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0) {
+        setError(error, zipErrorText(zip_get_error(z)));
         zip_discard(z);
         return false;
     }
@@ -125,76 +145,115 @@ QString extractedName(const QString& storedName) {
     return name;
 }
 
-std::optional<QString> extractEntry(const QString& archivePath, const QString& storedName,
-                                    const QString& folder, QString* error) {
-    const QString name = extractedName(storedName);
-    if (name.isEmpty()) {
-        setError(error, QStringLiteral("Entry has no file name"));
-        return std::nullopt;
-    }
+std::optional<QByteArray> readEntryStart(const QString& archivePath, const QString& storedName,
+                                         qint64 count, QString* error) {
     ZipPtr z = openForReading(archivePath, error);
     if (!z) return std::nullopt;
-
-    // Locate by exact stored name, comparing the names as listed by entryNames().
-    zip_int64_t index = -1;
-    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
-    for (zip_int64_t i = 0; i < n && index < 0; ++i) {
-        const char* s = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        if (s && QString::fromUtf8(s) == storedName) index = i;
-    }
-    if (index < 0) {
-        setError(error, zipErrorText(ZIP_ER_NOENT));
-        return std::nullopt;
-    }
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(z.get(), zip_uint64_t(index), 0, &st) != 0) {
-        setError(error, zipErrorText(zip_get_error(z.get())));
-        return std::nullopt;
-    }
+    const zip_int64_t index = findEntry(z.get(), storedName, error);
+    if (index < 0) return std::nullopt;
     zip_file_t* f = zip_fopen_index(z.get(), zip_uint64_t(index), 0);
     if (!f) {
         setError(error, zipErrorText(zip_get_error(z.get())));
         return std::nullopt;
     }
+    QByteArray bytes(std::max<qint64>(count, 0), Qt::Uninitialized);
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const zip_int64_t got =
+            zip_fread(f, bytes.data() + total, zip_uint64_t(bytes.size() - total));
+        if (got < 0) {
+            setError(error, zipErrorText(zip_file_get_error(f)));
+            zip_fclose(f);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        total += got;
+    }
+    zip_fclose(f);
+    bytes.truncate(total);
+    return bytes;
+}
+
+std::optional<QString> extractEntry(const QString& archivePath, const QString& storedName,
+                                    const QString& folder, quint64 maxSize, QString* error,
+                                    ExtractFailure* failure) {
+    auto fail = [&](ExtractFailure kind, const QString& text) {
+        setError(error, text);
+        if (failure) *failure = kind;
+        return std::nullopt;
+    };
+    if (failure) *failure = ExtractFailure::Other;
+    const QString name = extractedName(storedName);
+    if (name.isEmpty())
+        return fail(ExtractFailure::Other, QStringLiteral("Entry has no file name"));
+    ZipPtr z = openForReading(archivePath, error);
+    if (!z) return std::nullopt;
+    const zip_int64_t index = findEntry(z.get(), storedName, error);
+    if (index < 0) return std::nullopt;
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z.get(), zip_uint64_t(index), 0, &st) != 0)
+        return fail(ExtractFailure::Other, zipErrorText(zip_get_error(z.get())));
+    if (!(st.valid & ZIP_STAT_SIZE))
+        return fail(ExtractFailure::Other, QStringLiteral("Entry size unknown"));
+    if (st.size > maxSize) return fail(ExtractFailure::TooLarge, QStringLiteral("Entry too large"));
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && st.size > quint64(disk.bytesAvailable()))
+        return fail(ExtractFailure::NoSpace, QStringLiteral("No space left in %1").arg(folder));
+
+    zip_file_t* f = zip_fopen_index(z.get(), zip_uint64_t(index), 0);
+    if (!f) return fail(ExtractFailure::Other, zipErrorText(zip_get_error(z.get())));
 
     const QString target = QDir(folder).absoluteFilePath(name);
     QTemporaryFile out(
         QDir(folder).absoluteFilePath(QStringLiteral(".") + name + QStringLiteral(".XXXXXX")));
     if (!out.open()) {
         zip_fclose(f);
-        setError(error, QStringLiteral("Cannot create a file in %1").arg(folder));
-        return std::nullopt;
+        return fail(ExtractFailure::Other,
+                    QStringLiteral("Cannot create a file in %1").arg(folder));
     }
+    auto writeFailure = [&] {
+        return out.error() == QFileDevice::ResourceError ? ExtractFailure::NoSpace
+                                                         : ExtractFailure::Other;
+    };
     // zip_fread checks the CRC when the entry's end is reached, so a damaged entry fails here.
     char buf[1 << 16];
     zip_uint64_t total = 0;
-    bool ok = true;
+    std::optional<ExtractFailure> failed;
     for (;;) {
         const zip_int64_t got = zip_fread(f, buf, sizeof buf);
         if (got < 0) {
             setError(error, zipErrorText(zip_file_get_error(f)));
-            ok = false;
+            failed = ExtractFailure::Other;
             break;
         }
         if (got == 0) break;
-        if (out.write(buf, got) != got) {
-            setError(error, QStringLiteral("Cannot write %1").arg(target));
-            ok = false;
+        total += zip_uint64_t(got);
+        if (total > st.size) {  // nothing past the declared size reaches the disk
+            setError(error, QStringLiteral("Entry data runs past its declared size"));
+            failed = ExtractFailure::Other;
             break;
         }
-        total += zip_uint64_t(got);
+        if (out.write(buf, got) != got) {
+            setError(error, QStringLiteral("Cannot write %1").arg(target));
+            failed = writeFailure();
+            break;
+        }
     }
     zip_fclose(f);
-    if (ok && (st.valid & ZIP_STAT_SIZE) && total != st.size) {
+    if (!failed && total != st.size) {
         setError(error, zipErrorText(ZIP_ER_INCONS));
-        ok = false;
+        failed = ExtractFailure::Other;
     }
-    if (ok && !out.flush()) {
+    if (!failed && !out.flush()) {
         setError(error, QStringLiteral("Cannot write %1").arg(target));
-        ok = false;
+        failed = writeFailure();
     }
-    if (!ok) return std::nullopt;  // the temporary file goes with `out`
+    if (failed) {  // the temporary file goes with `out`
+        if (failure) *failure = *failed;
+        return std::nullopt;
+    }
     out.close();
     if (!replaceWith(out.fileName(), target, error)) return std::nullopt;
     out.setAutoRemove(false);

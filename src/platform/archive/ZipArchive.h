@@ -9,7 +9,8 @@
 namespace ZipArchive {
 
 // Writes archivePath as a new archive holding one entry, entryName, with the bytes of
-// sourcePath (default compression). The archive is written to a temporary file in the same
+// sourcePath, deflated at level 6 (the highest levels cost ten times as much for a few bytes
+// less). The archive is written to a temporary file in the same
 // folder and renamed onto archivePath only when complete: a failure leaves no partial file and
 // an existing archivePath as it was; on success an existing file of that name is replaced.
 bool writeSingleFile(const QString& archivePath, const QString& entryName,
@@ -22,11 +23,26 @@ std::optional<QStringList> entryNames(const QString& archivePath, QString* error
 // separated). Empty when nothing usable is left ("", ".", "..").
 QString extractedName(const QString& storedName);
 
+// Up to count bytes from the start of the entry stored as storedName, read without extracting
+// the rest.
+std::optional<QByteArray> readEntryStart(const QString& archivePath, const QString& storedName,
+                                         qint64 count, QString* error = nullptr);
+
+// Why an extraction failed, for callers that tell their users different things.
+enum class ExtractFailure {
+    Other,     // not an archive, no such entry, damaged or inconsistent data, a write refused
+    TooLarge,  // the entry declares more than maxSize bytes
+    NoSpace,   // the folder's disk has no room for the entry
+};
+
 // Extracts the entry stored as storedName (exact match) into folder under extractedName(), so
-// that nothing is written outside folder whatever the stored path holds. The bytes go to a
-// temporary file in folder first, renamed onto the target only when read in full with a good
-// checksum. Answers the path of the extracted file.
+// that nothing is written outside folder whatever the stored path holds. An entry that declares
+// more than maxSize bytes, or more than the folder's disk has free, is refused before a byte is
+// written; extraction stops as soon as the data runs past the declared size (an archive may lie
+// about it). The bytes go to a temporary file in folder first, renamed onto the target only
+// when read in full with a good checksum. Answers the path of the extracted file.
 std::optional<QString> extractEntry(const QString& archivePath, const QString& storedName,
-                                    const QString& folder, QString* error = nullptr);
+                                    const QString& folder, quint64 maxSize,
+                                    QString* error = nullptr, ExtractFailure* failure = nullptr);
 
 }  // namespace ZipArchive

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr quint64 kNoLimit = ~quint64(0);
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -76,7 +78,7 @@ TEST(ZipArchive, RoundTripReplacesAnExistingArchiveAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(names) << err.toStdString();
     EXPECT_EQ(*names, QStringList{"tulve.mdb"});
 
-    auto out = ZipArchive::extractEntry(zipPath, "tulve.mdb", dir.filePath("back"), &err);
+    auto out = ZipArchive::extractEntry(zipPath, "tulve.mdb", dir.filePath("back"), kNoLimit, &err);
     ASSERT_TRUE(out) << err.toStdString();
     EXPECT_EQ(*out, QDir(dir.filePath("back")).absoluteFilePath("tulve.mdb"));
     EXPECT_EQ(readAll(*out), bytes);
@@ -129,7 +131,7 @@ TEST(ZipArchive, EntriesAreExtractedByNameOnlyInsideTheFolder) {
     int extracted = 0;
     for (const QString& n : *names) {
         QString err;
-        auto out = ZipArchive::extractEntry(zipPath, n, folder, &err);
+        auto out = ZipArchive::extractEntry(zipPath, n, folder, kNoLimit, &err);
         if (n == "sub/" || n == "..") {
             EXPECT_FALSE(out) << n.toStdString();
             EXPECT_FALSE(err.isEmpty());
@@ -177,13 +179,14 @@ TEST(ZipArchive, UnreadableArchivesGiveAnError) {
         EXPECT_FALSE(ZipArchive::entryNames(path, &err)) << c.name;
         EXPECT_FALSE(err.isEmpty()) << c.name;
         err.clear();
-        EXPECT_FALSE(ZipArchive::extractEntry(path, "tulve.mdb", dir.filePath("out"), &err))
+        EXPECT_FALSE(
+            ZipArchive::extractEntry(path, "tulve.mdb", dir.filePath("out"), kNoLimit, &err))
             << c.name;
         EXPECT_FALSE(err.isEmpty()) << c.name;
     }
     // A missing entry in a good archive.
     QString err;
-    EXPECT_FALSE(ZipArchive::extractEntry(good, "other.mdb", dir.filePath("out"), &err));
+    EXPECT_FALSE(ZipArchive::extractEntry(good, "other.mdb", dir.filePath("out"), kNoLimit, &err));
     EXPECT_FALSE(err.isEmpty());
 
     // Damaged compressed data shows only when the entry is read: nothing is left behind.
@@ -194,7 +197,96 @@ TEST(ZipArchive, UnreadableArchivesGiveAnError) {
     ASSERT_TRUE(ZipArchive::entryNames(dir.filePath("damaged.zip")));
     err.clear();
     EXPECT_FALSE(ZipArchive::extractEntry(dir.filePath("damaged.zip"), "tulve.mdb",
-                                          dir.filePath("out"), &err));
+                                          dir.filePath("out"), kNoLimit, &err));
     EXPECT_FALSE(err.isEmpty());
     EXPECT_TRUE(filesUnder(dir.filePath("out")).isEmpty());
+}
+
+namespace {
+
+quint32 readLe32(const QByteArray& b, qsizetype at) {
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+void writeLe32(QByteArray& b, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xff);
+}
+
+// The archive of one entry with its declared uncompressed size replaced, in the local header
+// and in the central directory alike, so that the archive lies consistently.
+QByteArray withDeclaredSize(QByteArray zip, quint32 size) {
+    const qsizetype local = zip.indexOf(QByteArray("PK\x03\x04", 4));
+    const qsizetype central = zip.indexOf(QByteArray("PK\x01\x02", 4));
+    EXPECT_EQ(local, 0);
+    EXPECT_GT(central, 0);
+    writeLe32(zip, local + 22, size);
+    writeLe32(zip, central + 24, size);
+    return zip;
+}
+
+}  // namespace
+
+TEST(ZipArchive, ExtractionIsBoundedByTheDeclaredSizeAndTheLimit) {
+    QTemporaryDir dir;
+    // Two megabytes of zeros deflate to a few kilobytes.
+    const QByteArray zeros(2 * 1024 * 1024, '\0');
+    const QString honest = dir.filePath("honest.zip");
+    writeRawZip(honest, {{"tulve.mdb", zeros}});
+    const QByteArray honestBytes = readAll(honest);
+    ASSERT_EQ(readLe32(honestBytes, 22), quint32(zeros.size()));
+    ASSERT_LT(honestBytes.size(), 64 * 1024);
+    QDir(dir.path()).mkdir("out");
+    const QString out = dir.filePath("out");
+
+    struct Case {
+        const char* what;
+        QByteArray zip;
+        quint64 maxSize;
+        ZipArchive::ExtractFailure failure;
+        QString error;
+    };
+    const Case cases[] = {
+        // Stopped at the first block past the 4 KB it claims, not after 2 MB.
+        {"declares less than it holds", withDeclaredSize(honestBytes, 4096), kNoLimit,
+         ZipArchive::ExtractFailure::Other, "Entry data runs past its declared size"},
+        {"declares more than the limit", honestBytes, quint64(zeros.size()) - 1,
+         ZipArchive::ExtractFailure::TooLarge, "Entry too large"},
+        // Refused before a byte is read: the data would run out long before.
+        {"claims 3 GiB", withDeclaredSize(honestBytes, 3u << 30), quint64(1) << 30,
+         ZipArchive::ExtractFailure::TooLarge, "Entry too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath("case.zip");
+        writeAll(path, c.zip);
+        QString err;
+        auto failure = ZipArchive::ExtractFailure::Other;
+        EXPECT_FALSE(ZipArchive::extractEntry(path, "tulve.mdb", out, c.maxSize, &err, &failure));
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(err, c.error);
+        EXPECT_TRUE(filesUnder(out).isEmpty());
+    }
+
+    // The honest archive within its limit comes out whole.
+    QString err;
+    auto failure = ZipArchive::ExtractFailure::TooLarge;
+    const auto extracted =
+        ZipArchive::extractEntry(honest, "tulve.mdb", out, quint64(zeros.size()), &err, &failure);
+    ASSERT_TRUE(extracted) << err.toStdString();
+    EXPECT_EQ(QFileInfo(*extracted).size(), zeros.size());
+}
+
+TEST(ZipArchive, TheStartOfAnEntryIsReadWithoutTheRest) {
+    QTemporaryDir dir;
+    const QByteArray bytes = sampleBytes();
+    const QString path = dir.filePath("a.zip");
+    writeRawZip(path, {{"tulve.mdb", bytes}, {"short", "abc"}});
+    EXPECT_EQ(ZipArchive::readEntryStart(path, "tulve.mdb", 100), bytes.left(100));
+    EXPECT_EQ(ZipArchive::readEntryStart(path, "short", 100), QByteArray("abc"));
+    QString err;
+    EXPECT_FALSE(ZipArchive::readEntryStart(path, "missing", 100, &err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(ZipArchive::readEntryStart(dir.filePath("none.zip"), "tulve.mdb", 100));
 }
