@@ -101,6 +101,11 @@ void TDM::EnlazarEventos() {
         setText(&TDM::tabSuperficieSuperficieRac_Ha_DiaSetText);
     campo(*tabSuplementos, "SuperficieSuperficie").onSetText =
         setText(&TDM::tabSuplementosSuperficieSuperficieSetText);
+    // The listings and charts read an EV in single precision: refuse what lies beyond it.
+    campo(*tabHac_Param, "HacParamEV").onSetText = [](Field& f, const QString& text) {
+        if (!text.isEmpty()) leerDecimal(text);
+        f.setAsString(text);
+    };
 
     // A re-query or a close drops a pending edit without a cancel: its totals go too.
     for (DataSet* ds :

@@ -312,6 +312,50 @@ TEST_F(Reglas, CategoryFiguresReachTheIndicatorsOnEnter) {
     EXPECT_TRUE(dialogs().shown.empty());
 }
 
+TEST_F(Reglas, CategoryFiguresPastWhatTheProgramReadsAreRefused) {
+    DbGrid* g = w->dbgHaciendaAv;  // row 1: "Vacas con cría"
+    const QString fila = "FROM HacParams WHERE HacParamCategoria='VACCC'";
+    const QVariant ev = guardado("SELECT HacParamEV " + fila);
+    const QVariant peso = guardado("SELECT HacParamPeso " + fila);
+    struct Case {
+        int col;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, "1E308", "'1E308' no es un valor numérico válido"},
+        {2, "-4e38", "'-4e38' no es un valor numérico válido"},
+        {1, "1E308", "'1E308' no es un valor entero válido"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        dialogs().clear();
+        celda(g, 1, k.col);
+        tecla(Qt::Key_F2);
+        auto* le = qobject_cast<QLineEdit*>(g->cellEditor());
+        ASSERT_NE(le, nullptr);
+        le->setText(k.text);
+        emit le->textEdited(le->text());
+        tecla(Qt::Key_Return);
+        ASSERT_EQ(dialogs().shown.size(), 1u);
+        EXPECT_EQ(dialogs().shown[0].text, k.message);
+        EXPECT_TRUE(g->isEditorOpen());  // the user corrects the text
+        tecla(Qt::Key_Escape);
+        tecla(Qt::Key_Escape);
+        EXPECT_EQ(guardado("SELECT HacParamEV " + fila), ev);
+        EXPECT_EQ(guardado("SELECT HacParamPeso " + fila), peso);
+    }
+    // The largest single-precision figures are still figures.
+    celda(g, 1, 2);
+    tecla(Qt::Key_F2);
+    auto* le = qobject_cast<QLineEdit*>(g->cellEditor());
+    ASSERT_NE(le, nullptr);
+    le->setText("3e38");
+    emit le->textEdited(le->text());
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(guardado("SELECT HacParamEV " + fila).toDouble(), 3e38);
+}
+
 TEST_F(Reglas, AtMostThreeModelsForTheComparison) {
     for (const char* name : {"B", "C", "D"}) AgregarModeloPorDefecto(f->dbFile(), name);
     dm().qryModelos->requery();
