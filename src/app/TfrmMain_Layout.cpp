@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/Producto.h"
 #include "app/TfrmMain.h"
 #include "app/TfrmMainLayoutKit.h"
 #include "data/TDM.h"
@@ -70,6 +71,7 @@ void TfrmMain::CrearPaginaDiseno() {
     cmbModelo->setObjectName("cmbModelo");
     cmbModelo->setDataSource(DM.tabEstado, QStringLiteral("EstadoDatoID"));
     cmbModelo->setDialogs(&dialogs);
+    cmbModelo->setErrorCaption(kTituloAplicacion);
     cmbModelo->setListSource(DM.tabDatos, QStringLiteral("DatoID"),
                              QStringLiteral("DatoModeloNombre"));
     modelRow->addWidget(buddyLabel(QStringLiteral("&Nombre del modelo"), cmbModelo));

@@ -70,3 +70,28 @@ TEST(SelectorsKeys, AnArrowKeyOnTheServiceAgeStoresIt) {
               1);
     EXPECT_FALSE(f.dm->tabDatos->isEditing());
 }
+
+// A failure met while the model selector switches models is told under the program's title.
+TEST(SelectorsKeys, FailuresOfTheModelSelectorCarryTheProgramsTitle) {
+    MainWindowFixture f;
+    TfrmMain& w = *f.win;
+    w.NuevoModelo("Campo chico");
+    SqlDataSet exec("exec", f.dm->connectionName());
+    exec.execute(
+        QStringLiteral("CREATE TRIGGER falla BEFORE UPDATE ON Datos BEGIN SELECT "
+                       "RAISE(ABORT, 'falla de prueba'); END"));
+    // A change of the current model's row not yet stored: leaving the row stores it.
+    f.dm->tabDatos->edit();
+    f.dm->tabDatos->fieldByName("DatoTierra")->setAsFloat(5);
+    f.dialogs.clear();
+
+    focus(w.cmbModelo);
+    QTest::keyClick(w.cmbModelo, Qt::Key_Up);
+    QTest::qWait(20);
+    ASSERT_FALSE(f.dialogs.shown.empty());
+    for (const auto& s : f.dialogs.shown) {
+        EXPECT_TRUE(s.text.contains("falla de prueba")) << s.text.toStdString();
+        EXPECT_EQ(s.caption, "Tulve");
+        EXPECT_EQ(s.icon, Dialogs::Icon::Error);
+    }
+}
