@@ -124,7 +124,9 @@ void TfrmMain::FormCreate(const QString& dataBase) {
     DirTemporal = c.DirTemporal;
     DirDatos = c.DirDatos;
     DM.DirDatos = DirDatos;
-    LimpiarTemporales(DirTemporal);  // what a backup or restore cut short left there
+    // What a backup or restore cut short left there; not while another program holds the
+    // database, as that one may be restoring now.
+    if (DM.BloquearBase()) LimpiarTemporales(DirTemporal);
 }
 
 QString TfrmMain::CaptionFor(bool withVersion) const {

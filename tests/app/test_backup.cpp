@@ -219,8 +219,19 @@ TEST(Start, WhatABackupOrRestoreCutShortLeftIsClearedAtStart) {
     ASSERT_TRUE(QDir().mkpath(temp));
     ASSERT_TRUE(QDir().mkpath(appData.path() + "/TULVE/DB"));
     CrearBaseInicial(appData.path() + "/TULVE/DB/tulve.mdb");
-    const QStringList ajenos = sembrarSobrantes(temp);
     ScriptedDialogs dialogs;
+    {
+        // Not while another program holds the database: it may be restoring now.
+        TDM otro(dialogs, uniqueConnectionName());
+        otro.DirDatos = appData.path() + "/TULVE/DB/";
+        ASSERT_TRUE(otro.BloquearBase());
+        sembrarSobrantes(temp);
+        const QStringList antes = archivosEn(temp);
+        TDM dm(dialogs, uniqueConnectionName());
+        TfrmMain w(dm, dialogs, appData.path());
+        EXPECT_EQ(archivosEn(temp), antes);
+    }
+    const QStringList ajenos = sembrarSobrantes(temp);
     TDM dm(dialogs, uniqueConnectionName());
     TfrmMain w(dm, dialogs, appData.path());
     EXPECT_EQ(archivosEn(temp), ajenos);
