@@ -389,12 +389,30 @@ void DbGrid::beep() {
 
 // --- Painting.
 
-bool DbGrid::isHighlighted(const QModelIndex& index) const {
-    if (options_.multiSelect && ticked_.contains(index.row())) return true;
+bool DbGrid::isCurrentShown(const QModelIndex& index) const {
     const QModelIndex cur = currentIndex();
     if (!cur.isValid() || cur.row() != index.row()) return false;
     if (!options_.rowSelect && cur.column() != index.column()) return false;
     return options_.alwaysShowSelection || focusInside();
+}
+
+// Where rows are ticked, a highlighted row would read as ticked: the ticks are the check boxes
+// and the current row gets a mark of its own (markCurrentRow).
+bool DbGrid::isHighlighted(const QModelIndex& index) const {
+    return !options_.multiSelect && isCurrentShown(index);
+}
+
+// A pale band of the highlight colour framed in that colour, the text left as it is.
+void DbGrid::markCurrentRow(QPainter* p, const QRect& cell, int column, const QColor& under) const {
+    const QColor hl = palette().color(QPalette::Active, QPalette::Highlight);
+    p->fillRect(cell, QColor::fromRgbF(0.3f * hl.redF() + 0.7f * under.redF(),
+                                       0.3f * hl.greenF() + 0.7f * under.greenF(),
+                                       0.3f * hl.blueF() + 0.7f * under.blueF()));
+    p->setPen(QPen(hl, 1));
+    p->drawLine(cell.topLeft(), cell.topRight());
+    p->drawLine(cell.bottomLeft(), cell.bottomRight());
+    if (column == 0) p->drawLine(cell.topLeft(), cell.bottomLeft());
+    if (column == model_->columnCount() - 1) p->drawLine(cell.topRight(), cell.bottomRight());
 }
 
 void DbGrid::paintCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) {
@@ -413,6 +431,8 @@ void DbGrid::paintCell(QPainter* p, const QStyleOptionViewItem& option, const QM
     }
     p->save();
     p->fillRect(option.rect, background);
+    if (options_.multiSelect && isCurrentShown(index))
+        markCurrentRow(p, option.rect, index.column(), background);
     if (model_->isCheckBoxColumn(index.column())) {
         QStyleOptionButton box;
         const int side = qMin(13, option.rect.height() - 2);

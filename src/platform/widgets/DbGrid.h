@@ -25,7 +25,8 @@ struct DbGridOptions {
     bool enterAsTab = false;    // Enter moves to the next cell instead of opening the editor
     bool cancelOnExit = true;   // leaving the grid cancels a new row in which nothing was typed
     bool rowSelect = false;     // the whole row is selected; no cell editing
-    bool multiSelect = false;   // rows are ticked with a check box in the row indicator
+    bool multiSelect = false;   // rows are ticked with a check box in the row indicator; the
+                                // current row is then framed, not highlighted
     bool alwaysShowSelection = false;  // the selection stays highlighted without the focus
     bool widthFitsColumns = false;     // asks its layout for the room of every column
 };
@@ -150,6 +151,8 @@ private:
     // Painting (DbGrid.cpp).
     void paintCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index);
     bool isHighlighted(const QModelIndex& index) const;
+    bool isCurrentShown(const QModelIndex& index) const;
+    void markCurrentRow(QPainter* p, const QRect& cell, int column, const QColor& under) const;
     int indicatorWidth() const;
     void indicatorClicked(int row, bool onCheckBox);
 

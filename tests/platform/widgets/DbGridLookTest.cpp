@@ -98,3 +98,49 @@ TEST_F(DbGridLookTest, AGridThatFitsItsColumnsIsNotSqueezed) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a list of ticked rows, a tick is a check box and the current row is framed in a band of its
+// own: a ticked row and the current row never look alike, nor does an unticked current row look
+// ticked.
+TEST_F(DbGridLookTest, TicksAreCheckBoxesAndTheCurrentRowIsMarkedApart) {
+    DbGridOptions o = grid->options();
+    o.editing = false;
+    o.rowSelect = o.multiSelect = o.alwaysShowSelection = true;
+    grid->setOptions(o);
+    struct Case {
+        QList<int> ticked;
+        int current;
+    };
+    const Case cases[] = {{{0, 2}, 1}, {{0, 1}, 1}, {{}, 2}, {{0, 1, 2}, 0}};
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    for (const Case& c : cases) {
+        grid->clearSelectedRows();
+        for (int r : c.ticked) grid->setRowSelected(r, true);
+        items->moveTo(c.current);
+        QApplication::processEvents();
+        const QImage cells = grid->viewport()->grab().toImage();
+        const QImage marks = grid->verticalHeader()->viewport()->grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            const QRect r = grid->visualRect(grid->model()->index(row, NameCol));
+            const QColor inside(cells.pixel(r.right() - 2, r.center().y()));
+            const QColor edge(cells.pixel(r.right() - 2, r.top()));
+            const QColor plain =
+                row % 2 == 0 ? QColor(240, 251, 255) : grid->palette().color(QPalette::Base);
+            const bool current = row == c.current;
+            EXPECT_NE(inside, highlight) << "row " << row;
+            EXPECT_EQ(inside == plain, !current) << "row " << row;
+            EXPECT_EQ(edge == highlight, current) << "row " << row;
+            // The check box: some dark ink in the box when ticked only.
+            const QRect box(14, grid->verticalHeader()->sectionViewportPosition(row) + 4, 10, 9);
+            int ink = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (qGray(marks.pixel(x, y)) < 80) ++ink;
+            EXPECT_EQ(ink > 3, c.ticked.contains(row)) << "row " << row << " ink " << ink;
+        }
+    }
+}
+
+}  // namespace
