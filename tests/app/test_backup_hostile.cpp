@@ -194,6 +194,27 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
     }
 }
 
+TEST_F(BackupTest, AnArchiveLargerThanAnyDatabaseIsNotCopiedIntoTheTemporaryFolder) {
+    // A sparse file: 1.1 GiB long, nothing written.
+    const QString enorme = dirUsuario + "enorme.tulve";
+    {
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1100) << 20));
+    }
+    // A copy would be refused (a folder holds its name): the message tells whether one was tried.
+    ASSERT_TRUE(QDir().mkpath(dirTemporal + "tmp.zip/x"));
+    const QByteArray actual = leerArchivo(base);
+    dialogs.questionAnswers = {true, true};
+    dialogs.fileAnswers = {enorme};
+
+    EXPECT_EQ(RecuperarCopiaSeguridad(entorno), ResultadoRespaldo::Fallido);
+    EXPECT_EQ(mensajes(), QStringList{kNoRestaurable});
+    EXPECT_EQ(leerArchivo(base), actual);
+    EXPECT_EQ(archivosEn(dirTemporal), QStringList{"tmp.zip"});
+    QFile::remove(enorme);
+}
+
 TEST_F(BackupTest, RestoreMendsTheCurrentModelRowAndTakesEveryModeOfASoundDatabase) {
     struct Caso {
         const char* nombre;

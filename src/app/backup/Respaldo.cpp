@@ -48,6 +48,8 @@ const QString kSinEspacio = QStringLiteral(
 constexpr quint64 kTamanoMaximo = quint64(1) << 30;
 // Bytes a database may carry past the size its header states (one page of the largest size).
 constexpr quint64 kMargenBase = 65536;
+// What an archive adds to the database it holds: its headers and directory.
+constexpr quint64 kMargenArchivo = 1 << 20;
 
 // Hourglass cursor for the life of the object; ends early with restore().
 class CursorEspera {
@@ -219,6 +221,8 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
     bool sinEspacio = false;
     if (errorCierre) {
         // The database may still be in use: leave it alone.
+    } else if (QFileInfo(*origen).size() > qint64(kTamanoMaximo + kMargenArchivo)) {
+        aviso = kNoRestaurable;  // not copied into TEMP: no database of the program is that big
     } else if (!CopiarArchivo(*origen, t, &sinEspacio)) {
         aviso = sinEspacio ? kSinEspacio : kNoLeida;
     } else if (const auto extraida = extraerBase(t, e.DirTemporal, &sinEspacio);
