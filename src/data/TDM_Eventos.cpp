@@ -9,15 +9,11 @@
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
+
+using precision::Simple;
 
 namespace {
-
-float simple(long double x) {
-    if (std::isnan(x)) return 0.0f;
-    if (x > FLT_MAX) return FLT_MAX;
-    if (x < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(x);
-}
 
 int entero(long double x) {
     const long double r = std::nearbyint(x);  // halves to even
@@ -56,7 +52,7 @@ float leerRaciones(const QString& text) {
         }
         n = std::min<long double>(n * 10 + (t[i].unicode() - '0'), INT_MAX);
     }
-    return simple(negativo ? -n : n);
+    return Simple(negativo ? -n : n);
 }
 
 Field& campo(DataSet& ds, const char* nombre) { return *ds.fieldByName(QString::fromUtf8(nombre)); }
@@ -261,9 +257,9 @@ void TDM::tabSuperficieSuperficieSuperficieSetText(Field& Sender, const QString&
         if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
             const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
             t.SuperficieGanadera =
-                simple((t.SuperficieGanadera - meses * viejo / 12) + meses * nuevo / 12);
+                Simple((t.SuperficieGanadera - meses * viejo / 12) + meses * nuevo / 12);
         }
-        t.SuperficieTotal = simple(t.SuperficieTotal - viejo + nuevo);
+        t.SuperficieTotal = Simple(t.SuperficieTotal - viejo + nuevo);
         escribirEtiqueta(EtiquetaTotal::SupTot);
         escribirEtiqueta(EtiquetaTotal::SupGan);
     }
@@ -289,8 +285,8 @@ void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& 
         const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
         const long double viejo = Sender.asInteger();
         t.SuperficieGanadera =
-            simple((long double)t.SuperficieGanadera - simple(superficie * viejo / 12) +
-                   simple(superficie * nuevo / 12));
+            Simple((long double)t.SuperficieGanadera - Simple(superficie * viejo / 12) +
+                   Simple(superficie * nuevo / 12));
         escribirEtiqueta(EtiquetaTotal::SupGan);
     }
     Sender.setAsInteger(int(nuevo));
@@ -302,8 +298,8 @@ void TDM::ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double
     if (!Totales || (nuevo != 0) == (viejo != 0)) return;
     guardarTotalesAntesDeEditar(ds);
     TotalesCorrientes& t = *Totales;
-    t.SuperficieGanadera = nuevo != 0 ? simple(superficie * meses / 12 + t.SuperficieGanadera)
-                                      : simple(t.SuperficieGanadera - superficie * meses / 12);
+    t.SuperficieGanadera = nuevo != 0 ? Simple(superficie * meses / 12 + t.SuperficieGanadera)
+                                      : Simple(t.SuperficieGanadera - superficie * meses / 12);
     escribirEtiqueta(EtiquetaTotal::SupGan);
 }
 
@@ -340,7 +336,7 @@ void TDM::tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString
     if (Totales) {
         guardarTotalesAntesDeEditar(ds);
         // Counted whatever the row's rations per ton, until the next full recomputation.
-        Totales->TotalSuplementacion = simple(Totales->TotalSuplementacion + nuevo - viejo);
+        Totales->TotalSuplementacion = Simple(Totales->TotalSuplementacion + nuevo - viejo);
         escribirEtiqueta(EtiquetaTotal::Suplementacion);
     }
     Sender.setAsFloat(nuevo);

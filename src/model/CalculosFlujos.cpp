@@ -3,7 +3,7 @@
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
 #include "model/FilaHacienda.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 
 using precision::Redondear;
 using precision::Simple;

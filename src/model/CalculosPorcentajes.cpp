@@ -4,7 +4,7 @@
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 
 using precision::Simple;
 

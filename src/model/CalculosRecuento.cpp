@@ -2,7 +2,7 @@
 // them.
 #include "data/TDM.h"
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 
 using precision::Redondear;
 using precision::Simple;

@@ -1,7 +1,7 @@
 #include "model/FilaHacienda.h"
 
 #include "data/TDM.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 
 using precision::Simple;
 

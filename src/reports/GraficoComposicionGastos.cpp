@@ -3,7 +3,7 @@
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "reports/Grafico.h"
 #include "reports/Informe.h"

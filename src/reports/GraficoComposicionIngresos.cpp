@@ -1,7 +1,7 @@
 #include "reports/GraficoComposicionIngresos.h"
 
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "model/FilaHacienda.h"
 #include "reports/Grafico.h"

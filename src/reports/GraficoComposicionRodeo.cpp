@@ -1,7 +1,7 @@
 #include "reports/GraficoComposicionRodeo.h"
 
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "reports/Grafico.h"
 #include "reports/Informe.h"

@@ -2,7 +2,7 @@
 
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "reports/Grafico.h"
 #include "reports/Informe.h"

@@ -1,7 +1,7 @@
 #include "reports/ListadoCompraVenta.h"
 
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/report/Report.h"
 #include "model/FilaHacienda.h"

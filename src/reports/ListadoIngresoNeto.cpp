@@ -2,7 +2,7 @@
 
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
-#include "model/Precision.h"
+#include "platform/format/Precision.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/report/Report.h"
 #include "model/FilaHacienda.h"

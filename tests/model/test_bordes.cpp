@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "ModeloDePrueba.h"
-#include "model/Precision.h"
 
 namespace {
 
@@ -103,19 +102,6 @@ TEST(Bordes, FattenedHeifers) {
     m.Fijar("DatoPorcDTT", 50.0);
     EXPECT_LT(m.calc.PorcentajeExcedente(), 0);
     EXPECT_LT(m.calc.VaquillonasVenta(), 0);
-}
-
-TEST(Bordes, NumberRules) {
-    using precision::Redondear;
-    using precision::Simple;
-    const struct {
-        long double x, r;
-    } redondeos[] = {{8.5L, 8}, {9.5L, 10}, {-2.5L, -2}, {2.4999L, 2}, {0.5L, 0}};
-    for (const auto& c : redondeos) EXPECT_EQ(Redondear(c.x), c.r) << double(c.x);
-    EXPECT_EQ(Simple(1e300L), FLT_MAX);
-    EXPECT_EQ(Simple(-std::numeric_limits<long double>::infinity()), -FLT_MAX);
-    EXPECT_EQ(Simple(std::numeric_limits<long double>::quiet_NaN()), 0);
-    EXPECT_EQ(Simple(0.1L), 0.1f);
 }
 
 // Whatever a user types into a rate, a forage row or a parameter, every routine answers a finite

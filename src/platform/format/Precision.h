@@ -2,8 +2,8 @@
 #include <cfloat>
 #include <cmath>
 
-// Number rules of the herd model: arithmetic in long double, results in single precision,
-// head counts rounded half to even.
+// Number rules of the calculations: arithmetic in long double, results in single precision,
+// whole counts rounded half to even.
 namespace precision {
 
 // Rounds to single precision. A value beyond the single range stays at the largest finite
