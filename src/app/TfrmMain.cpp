@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTabBar>
@@ -61,21 +62,46 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
-    DM.FijarEdadServicio = [this](int i) {
-        const QSignalBlocker quiet(cmbEdadServicio);
-        cmbEdadServicio->setCurrentIndex(i);
-    };
-    DM.ActualizarCalculos2 = [this] { ActualizarCalculos2(); };
-    calc_ = std::make_unique<Calculos>(DM, Totales, [this] { return cmbEdadServicio->currentIndex(); });
+    EnlazarModuloDatos();
+    calc_ = std::make_unique<Calculos>(DM, DM.Totales, [this] { return cmbEdadServicio->currentIndex(); });
 
     FormCreate(dataBase);
 }
 
 TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
-    DM.FijarEdadServicio = nullptr;
-    DM.ActualizarCalculos2 = nullptr;
-    DesenlazarGrillas();
+    // Widgets going away may still store a row: nothing reaches this window from now on.
+    disconnect(&DM, nullptr, this, nullptr);
+}
+
+void TfrmMain::EnlazarModuloDatos() {
+    // A stored row recalculates the indicators; a failure reaches whoever stored it.
+    connect(&DM, &TDM::FilaGuardada, this, [this] { ActualizarCalculos2(); });
+    connect(&DM, &TDM::TotalCambiado, this, [this](TDM::EtiquetaTotal e) {
+        const TotalesCorrientes& t = DM.Totales;
+        switch (e) {
+            case TDM::EtiquetaTotal::SupTot:
+                lblSupTot->setText(TextoSupTot(t.SuperficieTotal));
+                break;
+            case TDM::EtiquetaTotal::SupGan:
+                lblSupGan->setText(TextoSupGan(t.SuperficieGanadera));
+                break;
+            case TDM::EtiquetaTotal::Suplementacion:
+                lblSuplementacion->setText(TextoSuplementacion(t.TotalSuplementacion));
+                break;
+        }
+    });
+    connect(&DM, &TDM::EdadServicioLeida, this, [this](int i) {
+        const QSignalBlocker quiet(cmbEdadServicio);
+        cmbEdadServicio->setCurrentIndex(i);
+    });
+    // A new supplement row puts the supplement grid's selection on its first column.
+    connect(&DM, &TDM::SuplementoNuevo, this, [this] {
+        DbGrid* g = dbgDatosSuplementos;
+        g->setSelectedColumn(0);
+        // Again once the key that appended the row has placed the grid's cell.
+        QTimer::singleShot(0, g, [g] { g->setSelectedColumn(0); });
+    });
 }
 
 DbEdit* TfrmMain::dataEdit(DataSet* ds, const char* field, const char* name) {

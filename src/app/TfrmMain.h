@@ -5,7 +5,6 @@
 #include <QString>
 #include <memory>
 
-#include "data/TotalesCorrientes.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/DbGridColumn.h"
 #include "reports/TablaInformes.h"
@@ -58,8 +57,7 @@ public:
     // The caption: web domain, " - ", title, optional version, " - ", the model shown.
     QString CaptionFor(bool withVersion) const;
 
-    // Running totals of the current model and the herd calculations that read this window.
-    TotalesCorrientes Totales;
+    // The herd calculations of the current model, with the service age this window shows.
     Calculos& calc() { return *calc_; }
 
     // Runs an action of the user; a failure's own text is shown and the action ends.
@@ -303,10 +301,10 @@ private:
     void EnlazarMenuModelos();
     void EnlazarMenuSistema();
     void EnlazarInformes();  // report layouts, result buttons and the menu "Listados y gráficos"
-    // The grids' options and handlers, and what the data module's cell handlers need of this
-    // window (TfrmMain_Grids.cpp); DesenlazarGrillas undoes the latter.
+    // The grids' options and handlers (TfrmMain_Grids.cpp).
     void EnlazarGrillas();
-    void DesenlazarGrillas();
+    // What the data module tells this window: rows stored, totals changed, the service age read.
+    void EnlazarModuloDatos();
     bool ConfirmarBorrado();
     bool GuardarFila(DataSet& ds);  // false when the store failed (its text has been shown)
     EntornoRespaldo EntornoDeRespaldo();

@@ -1,18 +1,17 @@
 // Running totals and the recalculation of the design page's indicators.
-#include <QApplication>
-#include "platform/widgets/PickListCombo.h"
 #include <QLabel>
 
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
 #include "data/TDM.h"
 #include "model/CalcularTotales.h"
-#include "model/Calculos.h"
+#include "model/IndicadoresDiseno.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/report/ReportError.h"
 #include "platform/widgets/DbEdit.h"
+#include "platform/widgets/WaitCursor.h"
 
 void TfrmMain::Protegido(const std::function<void()>& accion) {
     try {
@@ -25,135 +24,70 @@ void TfrmMain::Protegido(const std::function<void()>& accion) {
 }
 
 void TfrmMain::CalcularSuperficies() {
-    ::CalcularSuperficies(DM, Totales);
-    lblSupTot->setText(TextoSupTot(Totales.SuperficieTotal));
-    lblSupGan->setText(TextoSupGan(Totales.SuperficieGanadera));
+    ::CalcularSuperficies(DM, DM.Totales);
+    lblSupTot->setText(TextoSupTot(DM.Totales.SuperficieTotal));
+    lblSupGan->setText(TextoSupGan(DM.Totales.SuperficieGanadera));
 }
 
 void TfrmMain::CalcularSuplementacion() {
-    ::CalcularSuplementacion(DM, Totales);
-    lblSuplementacion->setText(TextoSuplementacion(Totales.TotalSuplementacion));
+    ::CalcularSuplementacion(DM, DM.Totales);
+    lblSuplementacion->setText(TextoSuplementacion(DM.Totales.TotalSuplementacion));
 }
 
 namespace {
-
-// The hourglass for as long as the recalculation runs, whatever happens.
-struct RelojDeArena {
-    RelojDeArena() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QApplication::processEvents();
-    }
-    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
-};
 
 QString conUnidad(const QString& cifra, const char* unidad) {
     return cifra + QString::fromUtf8(unidad);
 }
 
-}  // namespace
-
-void TfrmMain::ActualizarCalculos2() {
-    RelojDeArena reloj;
-    Calculos& c = calc();
-    SqlDataSet& vista = *DM.qryActualizaDatos;  // a second view of the current Datos row
-    DM.AbrirConsulta(vista, QStringLiteral("SELECT * FROM Datos WHERE DatoID=") +
-                                DM.tabDatos->fieldByName("DatoID")->asString());
-    vista.edit();
-
-    lblReceptividad->setText(conUnidad(numfmt::formatF(c.ReceptividadEVHa(), 2), " EV/ha"));
-    vista.fieldByName("DatoReponer")->setAsFloat(c.PorcentajeReponer());
-
-    // Purchases: only the bulls' row when no heifers are bought; otherwise the heifers' row
-    // takes the weight of the category that enters service at the chosen age.
-    const QString id = QString::number(DM.EstadoDatoID());
-    if (vista.fieldByName("DatoCompraVac")->asFloat() == 0) {
-        DM.AbrirConsulta(*DM.tabCompras,
-                         QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
-                             QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
-                                            "HaciendaCategoria='Toros' COLLATE NOCASE;"));
-    } else {
-        float peso = 0;
-        switch (cmbEdadServicio->currentIndex()) {
-            case EdadServicio15: peso = DM.ParametroHacienda(QStringLiteral("KG_VQREP")); break;
-            case EdadServicio24: peso = DM.ParametroHacienda(QStringLiteral("KG_VQ1_2")); break;
-            case EdadServicio32: peso = DM.ParametroHacienda(QStringLiteral("KG_VQ2_3")); break;
-            default: break;
-        }
-        DM.tabCompras->afterPost = nullptr;
-        DM.tabCompras->disableControls();
-        auto restaurar = [this] {
-            // Re-query first: it stores a pending grid edit, which must not recalculate again.
-            // The handler and the controls come back even when the re-query fails.
-            auto devolver = [this] {
-                DM.tabCompras->afterPost = [this](DataSet& ds) { DM.tabComprasAfterPost(ds); };
-                DM.tabCompras->enableControls();
-            };
-            try {
-                DM.tabCompras->requery();
-            } catch (...) {
-                devolver();
-                throw;
-            }
-            devolver();
-        };
-        try {
-            DM.AbrirConsulta(*DM.qryCalculo,
-                             QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") + id +
-                                 QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
-                                                "HaciendaCategoria<>'Toros' COLLATE NOCASE;"));
-            if (!DM.qryCalculo->isEmpty()) {
-                DM.qryCalculo->first();
-                DM.qryCalculo->edit();
-                DM.qryCalculo->fieldByName("HaciendaPeso")->setAsFloat(peso);
-                DM.qryCalculo->post();
-            }
-            DM.qryCalculo->close();
-        } catch (...) {
-            try {
-                restaurar();
-            } catch (...) {
-            }
-            throw;
-        }
-        restaurar();
-    }
+// Writes the indicators of the steps the store went through: after a failure, the labels
+// written before it keep their new text and the others their old one.
+void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) {
+    using Paso = TDM::PasoRecalculo;
+    if (hecho < Paso::FilaAbierta) return;
+    w.lblReceptividad->setText(conUnidad(numfmt::formatF(d.Receptividad, 2), " EV/ha"));
+    if (hecho < Paso::ComprasGuardadas) return;
 
     // The surplus of weaned female calves and how it is sold.
-    const float excedente = c.PorcentajeExcedente();
-    const bool hayExcedente = excedente > 0 && c.PorcentajeTerneras() > 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{lblValExc, lblExcedente2, lblVtaDtt, lblVtaVaq,
-                                                      edtPorcVtaTer, edtPorcVtaVaq})
-        w->setVisible(hayExcedente);
-    if (hayExcedente) {
-        lblExcedente->setText(QStringLiteral("Después de la reposición sobra el"));
-        lblValExc->setText(numfmt::formatF(excedente, 1) + QStringLiteral("%"));
-        lblExcedente2->setText(
+    for (QWidget* c : std::initializer_list<QWidget*>{w.lblValExc, w.lblExcedente2, w.lblVtaDtt,
+                                                      w.lblVtaVaq, w.edtPorcVtaTer, w.edtPorcVtaVaq})
+        c->setVisible(d.HayExcedente);
+    if (d.HayExcedente) {
+        w.lblExcedente->setText(QStringLiteral("Después de la reposición sobra el"));
+        w.lblValExc->setText(numfmt::formatF(d.Excedente, 1) + QStringLiteral("%"));
+        w.lblExcedente2->setText(
             QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
     } else {
-        lblExcedente->setText(QStringLiteral("No hay excedente"));
+        w.lblExcedente->setText(QStringLiteral("No hay excedente"));
     }
 
-    vista.fieldByName("DatoPorcVtaTer")
-        ->setAsFloat(double(100.0L - DM.tabDatos->fieldByName("DatoPorcVtaVaq")->asFloat()));
-
-    const float vientres = c.VientresEnServicio();
-    lblVVEntorados->setText(conUnidad(numfmt::formatF(vientres, 0), " cab"));
+    w.lblVVEntorados->setText(conUnidad(numfmt::formatF(d.Vientres, 0), " cab"));
     // Written every time: with no weaning or no breeding females no calf is marked, and the
     // label must not keep a figure of an earlier state or of another model.
-    const float marcados = float(static_cast<long double>(c.LeerPorcDTT()) * vientres / 100);
-    lblMarcados->setText(conUnidad(numfmt::formatGrouped(marcados), " cab"));
+    w.lblMarcados->setText(conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
 
-    // Store the derived figures, then the user's pending edit (only what the user changed).
-    vista.post();
-    DM.tabDatos->refresh();
-
-    const float sg = Totales.SuperficieGanadera;
-    if (sg != 0) {
-        lblCarga->setText(
-            conUnidad(numfmt::formatF(float(static_cast<long double>(c.KilosRodeo()) / sg), 0), " kg/ha"));
-        lblExistencia->setText(conUnidad(
-            numfmt::formatF(float(static_cast<long double>(c.CabezasRodeo()) / sg), 2), " cab/ha"));
-        lblProduccion->setText(conUnidad(
-            numfmt::formatF(float(static_cast<long double>(c.ProduccionKg()) / sg), 0), " kg/ha"));
+    if (const auto& h = d.PorHectarea) {
+        w.lblCarga->setText(conUnidad(numfmt::formatF(h->Carga, 0), " kg/ha"));
+        w.lblExistencia->setText(conUnidad(numfmt::formatF(h->Existencia, 2), " cab/ha"));
+        w.lblProduccion->setText(conUnidad(numfmt::formatF(h->Produccion, 0), " kg/ha"));
     }
+}
+
+}  // namespace
+
+// Derive, store, show. What the store writes comes from the first derivation, which reads
+// nothing the store changes; the stocking is derived after it, because the production weighs
+// the bought heifers at the weight just stored.
+void TfrmMain::ActualizarCalculos2() {
+    WaitCursor reloj(WaitCursor::Show::Now);
+    IndicadoresDiseno d = DerivarIndicadores(calc());
+    auto hecho = TDM::PasoRecalculo::Inicio;
+    try {
+        DM.GuardarRecalculo(d.Reponer, d.PesoVaquillonas, hecho);
+    } catch (...) {
+        mostrar(*this, d, hecho);
+        throw;
+    }
+    d.PorHectarea = DerivarCarga(calc(), DM.Totales.SuperficieGanadera);
+    mostrar(*this, d, hecho);
 }

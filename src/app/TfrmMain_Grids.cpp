@@ -2,7 +2,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QTimer>
 
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
@@ -114,34 +113,6 @@ void TfrmMain::EnlazarGrillas() {
     dbgSuperficieAV->onGetCellParams = cellParams(&TfrmMain::dbgSuperficieAVGetCellParams);
     dbgDatosSuplementos->onGetCellParams = cellParams(&TfrmMain::dbgDatosSuplementosGetCellParams);
     dbgModelos->onChangeSelection = [this](DbGrid& g) { dbgModelosChangeSelection(g); };
-
-    // What the data module's cell handlers need of this window.
-    DM.Totales = &Totales;
-    DM.EscribirEtiquetaTotal = [this](TDM::EtiquetaTotal e) {
-        switch (e) {
-            case TDM::EtiquetaTotal::SupTot:
-                lblSupTot->setText(TextoSupTot(Totales.SuperficieTotal));
-                break;
-            case TDM::EtiquetaTotal::SupGan:
-                lblSupGan->setText(TextoSupGan(Totales.SuperficieGanadera));
-                break;
-            case TDM::EtiquetaTotal::Suplementacion:
-                lblSuplementacion->setText(TextoSuplementacion(Totales.TotalSuplementacion));
-                break;
-        }
-    };
-    DM.SuplementoNuevoPrimeraColumna = [this] {
-        DbGrid* g = dbgDatosSuplementos;
-        g->setSelectedColumn(0);
-        // Again once the key that appended the row has placed the grid's cell.
-        QTimer::singleShot(0, g, [g] { g->setSelectedColumn(0); });
-    };
-}
-
-void TfrmMain::DesenlazarGrillas() {
-    DM.Totales = nullptr;
-    DM.EscribirEtiquetaTotal = nullptr;
-    DM.SuplementoNuevoPrimeraColumna = nullptr;
 }
 
 bool TfrmMain::ConfirmarBorrado() {
@@ -177,9 +148,10 @@ void TfrmMain::dbgDatosSuplementosxKeyDown(DbGrid&, int& Key, Qt::KeyboardModifi
         DataSet& ds = *DM.tabSuplementos;
         if (ds.isEmpty()) return;
         // The row's tons leave the total whatever its rations.
-        Totales.TotalSuplementacion = float(static_cast<long double>(Totales.TotalSuplementacion) -
-                                            ds.fieldByName("SuperficieSuperficie")->asFloat());
-        lblSuplementacion->setText(TextoSuplementacion(Totales.TotalSuplementacion));
+        TotalesCorrientes& t = DM.Totales;
+        t.TotalSuplementacion = float(static_cast<long double>(t.TotalSuplementacion) -
+                                      ds.fieldByName("SuperficieSuperficie")->asFloat());
+        lblSuplementacion->setText(TextoSuplementacion(t.TotalSuplementacion));
         ds.remove();
         ActualizarCalculos2();
     });

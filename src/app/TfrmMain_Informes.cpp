@@ -84,7 +84,7 @@ InformeContexto TfrmMain::ContextoInforme() {
     vista.pdf.author = kDireccionWeb;
     return InformeContexto{DM,
                            calc(),
-                           Totales,
+                           DM.Totales,
                            cmbModelo->currentText(),
                            GenerandoInformeCompleto,
                            chk3D->isChecked(),

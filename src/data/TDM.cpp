@@ -177,7 +177,7 @@ void TDM::ConectarBase() {
         throw;
     }
     // 5. The service-age selector follows the current model.
-    if (FijarEdadServicio) FijarEdadServicio(tabDatos->fieldByName("DatoEdadServicio")->asInteger());
+    emit EdadServicioLeida(tabDatos->fieldByName("DatoEdadServicio")->asInteger());
     // 6-7.
     qryModelos->open();
     FiltrarModeloActual();

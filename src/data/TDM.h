@@ -1,17 +1,16 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "data/TotalesCorrientes.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dataset/MemoryDataSet.h"
 #include "platform/dataset/SqlDataSet.h"
 
 class Dialogs;
 class QLockFile;
-struct TotalesCorrientes;
 
 // The database is held by another running program (ConectarBase).
 class BaseEnUso : public DataError {
@@ -39,20 +38,36 @@ public:
     // The program's title: caption of plain message boxes.
     QString TituloAplicacion = QStringLiteral("Tulve");
 
-    // Called by ConectarBase with the current model's DatoEdadServicio (the main window sets its
-    // service-age selector from it).
-    std::function<void(int)> FijarEdadServicio;
-    // The main window's recalculation of the design page, run after rows are stored.
-    std::function<void()> ActualizarCalculos2;
+    // --- The running totals, the recalculation's store and what the window hears.
 
-    // The main window's running totals, which the cell handlers adjust while the user types,
-    // and the label of each total, rewritten from it. Set by the main window; null when none.
+    // The current model's running totals shown on the design page: recomputed in full when a
+    // model is made current, adjusted by the cell handlers below while the user types. The
+    // calculations and the reports read them as they stand.
+    TotalesCorrientes Totales;
     enum class EtiquetaTotal { SupTot, SupGan, Suplementacion };
-    TotalesCorrientes* Totales = nullptr;
-    std::function<void(EtiquetaTotal)> EscribirEtiquetaTotal;
-    // A new supplement row puts the supplement grid's selection on its first column.
-    std::function<void()> SuplementoNuevoPrimeraColumna;
 
+    // Stores what the design page's recalculation derives, in this order: DatoReponer
+    // := reponer through the second view qryActualizaDatos of the current Datos row; the
+    // purchases (with no heifers bought, tabCompras shows the bulls' row only; otherwise the
+    // heifers' purchase row gets pesoVaquillonas, and tabCompras is re-queried without
+    // recalculating again); DatoPorcVtaTer := 100 - DatoPorcVtaVaq as tabDatos holds it; then
+    // the second view is posted and tabDatos refreshed, which stores the user's pending edit of
+    // the row. paso tells how far it got when it throws (DataError). The derived fields of a
+    // failed run stay unstored.
+    enum class PasoRecalculo { Inicio, FilaAbierta, ComprasGuardadas, Terminado };
+    void GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& paso);
+
+signals:
+    // ConectarBase read the current model's service age (an item index of its selector).
+    void EdadServicioLeida(int indice);
+    // A forage, supplement, sale or purchase row was stored: the indicators are out of date.
+    void FilaGuardada();
+    // A cell handler changed a running total: its label is out of date.
+    void TotalCambiado(TDM::EtiquetaTotal total);
+    // A new supplement row got its defaults.
+    void SuplementoNuevo();
+
+public:
     // Binds every dataset event and cell handler below (done once, by the constructor).
     void EnlazarEventos();
 

@@ -117,32 +117,25 @@ void TDM::EnlazarEventos() {
 
 // --- Totals of an edit in progress.
 
-void TDM::escribirEtiqueta(EtiquetaTotal e) {
-    if (EscribirEtiquetaTotal) EscribirEtiquetaTotal(e);
-}
+void TDM::escribirEtiqueta(EtiquetaTotal e) { emit TotalCambiado(e); }
 
 void TDM::guardarTotalesAntesDeEditar(DataSet& ds) {
-    if (!Totales) return;
     if (&ds == tabSuperficie && !totalesForrajeAntes_)
-        totalesForrajeAntes_ = {Totales->SuperficieTotal, Totales->SuperficieGanadera};
+        totalesForrajeAntes_ = {Totales.SuperficieTotal, Totales.SuperficieGanadera};
     else if (&ds == tabSuplementos && !totalSuplementosAntes_)
-        totalSuplementosAntes_ = Totales->TotalSuplementacion;
+        totalSuplementosAntes_ = Totales.TotalSuplementacion;
 }
 
 void TDM::restaurarTotales(DataSet& ds) {
     if (&ds == tabSuperficie && totalesForrajeAntes_) {
-        if (Totales) {
-            Totales->SuperficieTotal = totalesForrajeAntes_->SuperficieTotal;
-            Totales->SuperficieGanadera = totalesForrajeAntes_->SuperficieGanadera;
-            escribirEtiqueta(EtiquetaTotal::SupTot);
-            escribirEtiqueta(EtiquetaTotal::SupGan);
-        }
+        Totales.SuperficieTotal = totalesForrajeAntes_->SuperficieTotal;
+        Totales.SuperficieGanadera = totalesForrajeAntes_->SuperficieGanadera;
+        escribirEtiqueta(EtiquetaTotal::SupTot);
+        escribirEtiqueta(EtiquetaTotal::SupGan);
         totalesForrajeAntes_.reset();
     } else if (&ds == tabSuplementos && totalSuplementosAntes_) {
-        if (Totales) {
-            Totales->TotalSuplementacion = *totalSuplementosAntes_;
-            escribirEtiqueta(EtiquetaTotal::Suplementacion);
-        }
+        Totales.TotalSuplementacion = *totalSuplementosAntes_;
+        escribirEtiqueta(EtiquetaTotal::Suplementacion);
         totalSuplementosAntes_.reset();
     }
 }
@@ -156,7 +149,7 @@ void TDM::olvidarTotales(DataSet& ds) {
 
 void TDM::tabSuperficieAfterPost(DataSet& ds) {
     olvidarTotales(ds);
-    if (ActualizarCalculos2) ActualizarCalculos2();
+    emit FilaGuardada();
 }
 
 // The totals never show the figures of an abandoned edit.
@@ -186,7 +179,7 @@ void TDM::tabSuperficieNewRecord(DataSet& ds) { valoresRecursoNuevo(ds, false, 1
 
 void TDM::tabSuplementosAfterPost(DataSet& ds) {
     olvidarTotales(ds);
-    if (ActualizarCalculos2) ActualizarCalculos2();
+    emit FilaGuardada();
 }
 
 void TDM::tabSuplementosAfterCancel(DataSet& ds) {
@@ -201,7 +194,7 @@ void TDM::tabSuplementosAfterDelete(DataSet& ds) {
 
 void TDM::tabSuplementosNewRecord(DataSet& ds) {
     valoresRecursoNuevo(ds, true, 99);
-    if (SuplementoNuevoPrimeraColumna) SuplementoNuevoPrimeraColumna();
+    emit SuplementoNuevo();
 }
 
 // The model's sale, purchase and category rows are fixed: a started insert goes at once, and
@@ -209,7 +202,7 @@ void TDM::tabSuplementosNewRecord(DataSet& ds) {
 void TDM::tabVentasAfterInsert(DataSet& ds) { ds.cancel(); }
 
 void TDM::tabVentasAfterPost(DataSet&) {
-    if (ActualizarCalculos2) ActualizarCalculos2();
+    emit FilaGuardada();
 }
 
 void TDM::tabVentasAfterCancel(DataSet&) { tabVentas->refresh(); }
@@ -217,7 +210,7 @@ void TDM::tabVentasAfterCancel(DataSet&) { tabVentas->refresh(); }
 void TDM::tabComprasAfterInsert(DataSet& ds) { ds.cancel(); }
 
 void TDM::tabComprasAfterPost(DataSet&) {
-    if (ActualizarCalculos2) ActualizarCalculos2();
+    emit FilaGuardada();
 }
 
 void TDM::tabComprasAfterCancel(DataSet&) { tabCompras->refresh(); }
@@ -251,18 +244,16 @@ void TDM::tabSuperficieSuperficieSuperficieSetText(Field& Sender, const QString&
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
     const long double viejo = Sender.asFloat();
-    if (Totales) {
-        guardarTotalesAntesDeEditar(ds);
-        TotalesCorrientes& t = *Totales;
-        if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
-            const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-            t.SuperficieGanadera =
-                Simple((t.SuperficieGanadera - meses * viejo / 12) + meses * nuevo / 12);
-        }
-        t.SuperficieTotal = Simple(t.SuperficieTotal - viejo + nuevo);
-        escribirEtiqueta(EtiquetaTotal::SupTot);
-        escribirEtiqueta(EtiquetaTotal::SupGan);
+    guardarTotalesAntesDeEditar(ds);
+    TotalesCorrientes& t = Totales;
+    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
+        const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
+        t.SuperficieGanadera =
+            Simple((t.SuperficieGanadera - meses * viejo / 12) + meses * nuevo / 12);
     }
+    t.SuperficieTotal = Simple(t.SuperficieTotal - viejo + nuevo);
+    escribirEtiqueta(EtiquetaTotal::SupTot);
+    escribirEtiqueta(EtiquetaTotal::SupGan);
     Sender.setAsFloat(nuevo);
     if (nuevo == 0) {
         // A resource without area feeds nothing.
@@ -279,9 +270,9 @@ void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& 
         throw ConversionError(QStringLiteral("'%1' no es un valor entero válido").arg(Text));
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
-    if (Totales && campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
+    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
         guardarTotalesAntesDeEditar(ds);
-        TotalesCorrientes& t = *Totales;
+        TotalesCorrientes& t = Totales;
         const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
         const long double viejo = Sender.asInteger();
         t.SuperficieGanadera =
@@ -295,9 +286,9 @@ void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& 
 // A resource starts feeding when its rations leave 0, and stops when they come back to 0.
 void TDM::ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
                                      long double superficie, long double meses) {
-    if (!Totales || (nuevo != 0) == (viejo != 0)) return;
+    if ((nuevo != 0) == (viejo != 0)) return;
     guardarTotalesAntesDeEditar(ds);
-    TotalesCorrientes& t = *Totales;
+    TotalesCorrientes& t = Totales;
     t.SuperficieGanadera = nuevo != 0 ? Simple(superficie * meses / 12 + t.SuperficieGanadera)
                                       : Simple(t.SuperficieGanadera - superficie * meses / 12);
     escribirEtiqueta(EtiquetaTotal::SupGan);
@@ -333,12 +324,10 @@ void TDM::tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
     const long double viejo = Sender.asFloat();
-    if (Totales) {
-        guardarTotalesAntesDeEditar(ds);
-        // Counted whatever the row's rations per ton, until the next full recomputation.
-        Totales->TotalSuplementacion = Simple(Totales->TotalSuplementacion + nuevo - viejo);
-        escribirEtiqueta(EtiquetaTotal::Suplementacion);
-    }
+    guardarTotalesAntesDeEditar(ds);
+    // Counted whatever the row's rations per ton, until the next full recomputation.
+    Totales.TotalSuplementacion = Simple(Totales.TotalSuplementacion + nuevo - viejo);
+    escribirEtiqueta(EtiquetaTotal::Suplementacion);
     Sender.setAsFloat(nuevo);
     if (nuevo == 0) campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
 }

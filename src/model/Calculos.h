@@ -88,6 +88,9 @@ public:
     // Weight per head of the eight categories, weighed by their shares; 0 when either sum is
     // 0. Not rounded to single precision: the listing prints the quotient as it is.
     long double PesoMedioRodeo();
+    // Live weight of a heifer of the category that enters service at the chosen age; 0 with
+    // no age chosen.
+    float PesoVaquillonasServicio();
 
     // --- Yearly flows and costs.
     float ProduccionKg();  // kg sold minus kg bought

@@ -173,3 +173,8 @@ float Calculos::KilosRodeo() {
     sumar(Redondear(Vaquillonas(escala, Vientres(escala))), K("KG_TerHe"));
     return kilos;
 }
+
+float Calculos::PesoVaquillonasServicio() {
+    const char* clave = ClaveVaquillonas(CategoriaEdadServicio(), false);
+    return clave ? dm_.ParametroHacienda(QLatin1String(clave)) : 0;
+}

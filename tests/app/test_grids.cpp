@@ -106,7 +106,7 @@ TEST_F(GridsTest, CancelledEditRestoresTheTotals) {
     EXPECT_EQ(dm().tabSuperficie->state(), DataSetState::Browse);
     EXPECT_EQ(w->lblSupTot->text(), "1.000 ha");
     EXPECT_EQ(w->lblSupGan->text(), "1.000 ha");
-    EXPECT_EQ(w->Totales.SuperficieTotal, 1000);
+    EXPECT_EQ(dm().Totales.SuperficieTotal, 1000);
 }
 
 TEST_F(GridsTest, NewSupplementRow) {
@@ -129,7 +129,7 @@ TEST_F(GridsTest, NewSupplementRow) {
     tecla(Qt::Key_Return);
     EXPECT_EQ(s->state(), DataSetState::Browse);
     EXPECT_EQ(campo(s, "SuperficieSuperficie").asFloat(), 1.5);
-    EXPECT_EQ(w->Totales.TotalSuplementacion, 1.5f);
+    EXPECT_EQ(dm().Totales.TotalSuplementacion, 1.5f);
     EXPECT_EQ(w->lblSuplementacion->text(), "2 ton");
     EXPECT_EQ(guardado("SELECT SuperficieOcupacion FROM Superficies WHERE SuperficieNombre='Sorgo'")
                   .toInt(),
@@ -139,7 +139,7 @@ TEST_F(GridsTest, NewSupplementRow) {
     escribir(g, 0, 2, "40");
     EXPECT_EQ(campo(s, "SuperficieRac_Ha_Ano").asInteger(), 40);
     escribir(g, 0, 1, "0");
-    EXPECT_EQ(w->Totales.TotalSuplementacion, 0.0f);
+    EXPECT_EQ(dm().Totales.TotalSuplementacion, 0.0f);
     EXPECT_EQ(campo(s, "SuperficieRac_Ha_Ano").asInteger(), 0);
     EXPECT_EQ(w->lblSuplementacion->text(), "0 ton");
     EXPECT_TRUE(dialogs().shown.empty());

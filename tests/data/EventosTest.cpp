@@ -17,9 +17,9 @@ protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
         c = std::make_unique<ConnectedDM>();
-        dm().Totales = &t;
-        dm().EscribirEtiquetaTotal = [this](TDM::EtiquetaTotal e) { etiquetas.push_back(e); };
-        t = {1000, 1000, 0};
+        QObject::connect(&dm(), &TDM::TotalCambiado,
+                         [this](TDM::EtiquetaTotal e) { etiquetas.push_back(e); });
+        dm().Totales = {1000, 1000, 0};
     }
     void TearDown() override {
         c.reset();
@@ -41,7 +41,7 @@ protected:
     }
 
     std::unique_ptr<ConnectedDM> c;
-    TotalesCorrientes t;
+    TotalesCorrientes& t() { return dm().Totales; }
     std::vector<TDM::EtiquetaTotal> etiquetas;
 };
 
@@ -59,11 +59,11 @@ TEST_F(Eventos, Area) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
-        t = {1000, 1000, 0};
+        t() = {1000, 1000, 0};
         fila("Campo natural", 1000, 12, 100);
         f(sup(), "SuperficieSuperficie").setText(k.text);
-        EXPECT_EQ(t.SuperficieTotal, k.total);
-        EXPECT_EQ(t.SuperficieGanadera, k.ganadera);
+        EXPECT_EQ(t().SuperficieTotal, k.total);
+        EXPECT_EQ(t().SuperficieGanadera, k.ganadera);
         EXPECT_EQ(f(sup(), "SuperficieRac_Ha_Ano").asInteger(), k.racAno);
         EXPECT_FLOAT_EQ(f(sup(), "SuperficieRac_Ha_Dia").asFloat(), k.racDia);
         EXPECT_EQ(etiquetas, (std::vector<E>{E::SupTot, E::SupGan}));
@@ -73,10 +73,10 @@ TEST_F(Eventos, Area) {
 
 TEST_F(Eventos, AreaOfAResourceThatDoesNotFeedLeavesTheLivestockArea) {
     fila("Rastrojos", 100, 6, 0);
-    t = {1100, 1000, 0};
+    t() = {1100, 1000, 0};
     f(sup(), "SuperficieSuperficie").setText("300");
-    EXPECT_EQ(t.SuperficieTotal, 1300);
-    EXPECT_EQ(t.SuperficieGanadera, 1000);
+    EXPECT_EQ(t().SuperficieTotal, 1300);
+    EXPECT_EQ(t().SuperficieGanadera, 1000);
 }
 
 TEST_F(Eventos, TextThatIsNotANumberChangesNothing) {
@@ -92,8 +92,8 @@ TEST_F(Eventos, TextThatIsNotANumberChangesNothing) {
         SCOPED_TRACE(std::string(k.field) + " " + k.text);
         fila("Campo natural", 1000, 12, 100);
         EXPECT_THROW(f(sup(), k.field).setText(QString::fromUtf8(k.text)), ConversionError);
-        EXPECT_EQ(t.SuperficieTotal, 1000);
-        EXPECT_EQ(t.SuperficieGanadera, 1000);
+        EXPECT_EQ(t().SuperficieTotal, 1000);
+        EXPECT_EQ(t().SuperficieGanadera, 1000);
         EXPECT_TRUE(etiquetas.empty());
         EXPECT_EQ(f(sup(), "SuperficieSuperficie").asFloat(), 1000);
         EXPECT_EQ(f(sup(), "SuperficieOcupacion").asInteger(), 12);
@@ -116,11 +116,11 @@ TEST_F(Eventos, Months) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
-        t = {1000, 1000, 0};
+        t() = {1000, 1000, 0};
         fila("Campo natural", 1000, 12, 100);
         f(sup(), "SuperficieOcupacion").setText(k.text);
-        EXPECT_EQ(t.SuperficieGanadera, k.ganadera);
-        EXPECT_EQ(t.SuperficieTotal, 1000);
+        EXPECT_EQ(t().SuperficieGanadera, k.ganadera);
+        EXPECT_EQ(t().SuperficieTotal, 1000);
         EXPECT_EQ(f(sup(), "SuperficieOcupacion").asInteger(), k.meses);
         EXPECT_EQ(etiquetas, k.etiqueta ? std::vector<E>{E::SupGan} : std::vector<E>{});
         sup().cancel();
@@ -147,15 +147,15 @@ TEST_F(Eventos, RationsPerYearReading) {
 
 TEST_F(Eventos, RationsStartAndStopFeeding) {
     fila("Campo natural", 1000, 12, 0);
-    t = {1000, 0, 0};
+    t() = {1000, 0, 0};
     f(sup(), "SuperficieRac_Ha_Ano").setText("100");
-    EXPECT_EQ(t.SuperficieGanadera, 1000);
+    EXPECT_EQ(t().SuperficieGanadera, 1000);
     EXPECT_DOUBLE_EQ(f(sup(), "SuperficieRac_Ha_Dia").asFloat(), 100.0L / 365);
     EXPECT_EQ(f(sup(), "SuperficieRac_Ha_Dia").displayText(), "0,27");
     f(sup(), "SuperficieRac_Ha_Ano").setText("150");  // still feeding: no change
-    EXPECT_EQ(t.SuperficieGanadera, 1000);
+    EXPECT_EQ(t().SuperficieGanadera, 1000);
     f(sup(), "SuperficieRac_Ha_Ano").setText("0");
-    EXPECT_EQ(t.SuperficieGanadera, 0);
+    EXPECT_EQ(t().SuperficieGanadera, 0);
     EXPECT_EQ(f(sup(), "SuperficieRac_Ha_Dia").asFloat(), 0);
 }
 
@@ -176,10 +176,10 @@ TEST_F(Eventos, RationsPerDay) {
         SCOPED_TRACE(std::to_string(k.meses) + " " + k.text);
         fila("Campo natural", 1000, k.meses, 0);
         f(sup(), "SuperficieRac_Ha_Dia").setAsFloat(0);
-        t = {1000, 0, 0};
+        t() = {1000, 0, 0};
         f(sup(), "SuperficieRac_Ha_Dia").setText(k.text);
         EXPECT_EQ(f(sup(), "SuperficieRac_Ha_Ano").asInteger(), k.racAno);
-        EXPECT_FLOAT_EQ(t.SuperficieGanadera, k.ganadera);
+        EXPECT_FLOAT_EQ(t().SuperficieGanadera, k.ganadera);
         sup().cancel();
     }
 }
@@ -203,13 +203,13 @@ TEST_F(Eventos, SupplementTons) {
     f(s, "SuperficieNombre").setText("Maíz");
     f(s, "SuperficieSuperficie").setText("1,5");
     EXPECT_EQ(f(s, "SuperficieSuperficie").asFloat(), 1.5);
-    EXPECT_EQ(t.TotalSuplementacion, 1.5f);
+    EXPECT_EQ(t().TotalSuplementacion, 1.5f);
     EXPECT_EQ(etiquetas, std::vector<E>{E::Suplementacion});
     f(s, "SuperficieRac_Ha_Ano").setText("40");
     s.post();
     s.edit();
     f(s, "SuperficieSuperficie").setText("0");
-    EXPECT_EQ(t.TotalSuplementacion, 0);
+    EXPECT_EQ(t().TotalSuplementacion, 0);
     EXPECT_EQ(f(s, "SuperficieRac_Ha_Ano").asInteger(), 0);
 }
 
@@ -218,10 +218,10 @@ TEST_F(Eventos, CancelRestoresTheTotals) {
     fila("Campo natural", 1000, 12, 100);
     f(sup(), "SuperficieSuperficie").setText("400");
     f(sup(), "SuperficieOcupacion").setText("6");
-    EXPECT_EQ(t.SuperficieGanadera, 200);
+    EXPECT_EQ(t().SuperficieGanadera, 200);
     sup().cancel();
-    EXPECT_EQ(t.SuperficieTotal, 1000);
-    EXPECT_EQ(t.SuperficieGanadera, 1000);
+    EXPECT_EQ(t().SuperficieTotal, 1000);
+    EXPECT_EQ(t().SuperficieGanadera, 1000);
     EXPECT_EQ(f(sup(), "SuperficieSuperficie").asFloat(), 1000);
 
     // A stored edit stays; the next cancelled one goes back to it.
@@ -231,18 +231,18 @@ TEST_F(Eventos, CancelRestoresTheTotals) {
     sup().edit();
     f(sup(), "SuperficieSuperficie").setText("100");
     sup().cancel();
-    EXPECT_EQ(t.SuperficieTotal, 400);
+    EXPECT_EQ(t().SuperficieTotal, 400);
 
     // Supplements too; a re-query drops the edit and its totals with it.
     DataSet& s = *dm().tabSuplementos;
     s.append();
     f(s, "SuperficieSuperficie").setText("7");
     s.cancel();
-    EXPECT_EQ(t.TotalSuplementacion, 0);
+    EXPECT_EQ(t().TotalSuplementacion, 0);
     sup().edit();
     f(sup(), "SuperficieSuperficie").setText("50");
     dm().FiltrarModeloActual();
-    EXPECT_EQ(t.SuperficieTotal, 400);
+    EXPECT_EQ(t().SuperficieTotal, 400);
 }
 
 TEST_F(Eventos, NewRowsAndRefusedInserts) {

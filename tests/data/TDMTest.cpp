@@ -82,7 +82,7 @@ TEST(ConectarBase, OpensTheCurrentModel) {
     TDM dm(dialogs, uniqueConnectionName());
     dm.DirDatos = db.dir();
     int edad = -1;
-    dm.FijarEdadServicio = [&](int i) { edad = i; };
+    QObject::connect(&dm, &TDM::EdadServicioLeida, [&](int i) { edad = i; });
     dm.ConectarBase();
     dm.qryCalculo->execute("UPDATE Estado SET EstadoDatoID=?", {second});
     dm.qryCalculo->execute("UPDATE Datos SET DatoEdadServicio=2 WHERE DatoID=?", {second});

@@ -1,0 +1,51 @@
+// What the design page's recalculation stores: the derived fields of the current model's row,
+// the bought heifers' weight and the purchase rows shown.
+#include "data/TDM.h"
+#include "platform/util/ScopeGuard.h"
+
+void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& paso) {
+    paso = PasoRecalculo::Inicio;
+    SqlDataSet& vista = *qryActualizaDatos;  // a second view of the current Datos row
+    AbrirConsulta(vista, QStringLiteral("SELECT * FROM Datos WHERE DatoID=") +
+                             tabDatos->fieldByName("DatoID")->asString());
+    vista.edit();
+    paso = PasoRecalculo::FilaAbierta;
+    vista.fieldByName("DatoReponer")->setAsFloat(reponer);
+
+    // Purchases: only the bulls' row when no heifers are bought; otherwise the heifers' row
+    // takes the weight of the category that enters service at the chosen age.
+    if (vista.fieldByName("DatoCompraVac")->asFloat() == 0) {
+        FiltrarCompras(true);
+    } else {
+        tabCompras->afterPost = nullptr;
+        tabCompras->disableControls();
+        // The handler is attached again only after the re-query: the re-query stores a pending
+        // grid edit, which must not recalculate again. Both come back even when it fails.
+        ScopeGuard devolver([this] {
+            tabCompras->afterPost = [this](DataSet& ds) { tabComprasAfterPost(ds); };
+            tabCompras->enableControls();
+        });
+        ScopeGuard releer([this] { tabCompras->requery(); });
+        AbrirConsulta(*qryCalculo,
+                      QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
+                          QString::number(EstadoDatoID()) +
+                          QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
+                                         "HaciendaCategoria<>'Toros' COLLATE NOCASE;"));
+        if (!qryCalculo->isEmpty()) {
+            qryCalculo->first();
+            qryCalculo->edit();
+            qryCalculo->fieldByName("HaciendaPeso")->setAsFloat(pesoVaquillonas);
+            qryCalculo->post();
+        }
+        qryCalculo->close();
+    }
+    paso = PasoRecalculo::ComprasGuardadas;
+
+    vista.fieldByName("DatoPorcVtaTer")
+        ->setAsFloat(double(100.0L - tabDatos->fieldByName("DatoPorcVtaVaq")->asFloat()));
+
+    // The derived fields, then the user's pending edit (only what the user changed).
+    vista.post();
+    tabDatos->refresh();
+    paso = PasoRecalculo::Terminado;
+}
