@@ -1,9 +1,9 @@
 // Results: the complete report of the current model, every listing and chart in one document.
-#include <QApplication>
 #include <QDir>
 #include <exception>
 
 #include "app/TfrmMain.h"
+#include "platform/widgets/WaitCursor.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
@@ -14,25 +14,18 @@ namespace {
 // preview last, whatever happens; the hourglass until the preview opens.
 class Armando {
 public:
-    explicit Armando(bool& generando) : generando_(generando) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        generando_ = true;
-    }
+    explicit Armando(bool& generando) : generando_(generando) { generando_ = true; }
     ~Armando() {
         cursorNormal();
         generando_ = false;
     }
-    void cursorNormal() {
-        if (!reloj_) return;
-        reloj_ = false;
-        QApplication::restoreOverrideCursor();
-    }
+    void cursorNormal() { reloj_.restore(); }
     Armando(const Armando&) = delete;
     Armando& operator=(const Armando&) = delete;
 
 private:
     bool& generando_;
-    bool reloj_ = true;
+    WaitCursor reloj_;
 };
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -19,6 +17,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/widgets/WaitCursor.h"
 
 namespace {
 
@@ -50,25 +49,6 @@ constexpr quint64 kTamanoMaximo = quint64(1) << 30;
 constexpr quint64 kMargenBase = 65536;
 // What an archive adds to the database it holds: its headers and directory.
 constexpr quint64 kMargenArchivo = 1 << 20;
-
-// Hourglass cursor for the life of the object; ends early with restore().
-class CursorEspera {
-public:
-    CursorEspera() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            activo_ = true;
-        }
-    }
-    ~CursorEspera() { restore(); }
-    void restore() {
-        if (activo_) QGuiApplication::restoreOverrideCursor();
-        activo_ = false;
-    }
-
-private:
-    bool activo_ = false;
-};
 
 // Runs fn; answers the failure's own text when it throws.
 template <typename Fn>
@@ -169,7 +149,7 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
         return ResultadoRespaldo::Fallido;
     }
     QCoreApplication::processEvents();
-    CursorEspera cursor;
+    WaitCursor cursor;
 
     bool hecho = false;
     auto errorCierre = intentar(e.CerrarBase);
@@ -213,7 +193,7 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
 
     auto errorCierre = intentar(e.CerrarBase);
     QCoreApplication::processEvents();
-    CursorEspera cursor;
+    WaitCursor cursor;
 
     const QString base = e.DirDatos + kBase;
     const QString bak = base + QStringLiteral(".bak");
