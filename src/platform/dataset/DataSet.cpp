@@ -62,6 +62,7 @@ Field* DataSet::addField(const QString& name, FieldType type, int size) {
             if (f.name_.compare(name, Qt::CaseInsensitive) == 0 && f.type_ == type &&
                 f.size_ == size) {
                 f.index_ = fieldCount();
+                byName_.clear();
                 fields_.push_back(std::move(*it));
                 staleFields_.erase(it);
                 return fields_.back().get();
@@ -70,6 +71,8 @@ Field* DataSet::addField(const QString& name, FieldType type, int size) {
     }
     auto f = std::make_unique<Field>(this, fieldCount(), name, type, size, false);
     f->dynamic_ = opening_;
+    if (!opening_) ++fieldsVersion_;
+    byName_.clear();
     fields_.push_back(std::move(f));
     return fields_.back().get();
 }
@@ -78,13 +81,20 @@ Field* DataSet::addCalculatedField(const QString& name, FieldType type, int size
     if (active()) throw DataError(kOpen);
     if (findField(name))
         throw DataError(QStringLiteral("%1: el campo '%2' ya existe").arg(name_, name));
+    ++fieldsVersion_;
+    byName_.clear();
     fields_.push_back(std::make_unique<Field>(this, fieldCount(), name, type, size, true));
     return fields_.back().get();
 }
 
 Field* DataSet::findField(const QString& name) const {
+    // Routines look fields up by name on every read: remember what each name found.
+    if (auto hit = byName_.constFind(name); hit != byName_.constEnd()) return *hit;
     for (const auto& f : fields_)
-        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
+            byName_.insert(name, f.get());
+            return f.get();
+        }
     return nullptr;
 }
 
@@ -95,6 +105,7 @@ Field* DataSet::fieldByName(const QString& name) const {
 }
 
 void DataSet::reindexFields() {
+    byName_.clear();
     for (int i = 0; i < fieldCount(); ++i) fields_[size_t(i)]->index_ = i;
 }
 
@@ -107,18 +118,23 @@ void DataSet::checkActive() const {
 void DataSet::open() {
     if (active()) return;
 
-    // Fields made from the previous result are made again from this one (reused by name).
-    std::vector<std::unique_ptr<Field>> declared;
-    staleFields_.clear();
-    for (auto& f : fields_) (f->dynamic_ ? staleFields_ : declared).push_back(std::move(f));
-    fields_ = std::move(declared);
-    reindexFields();
     std::vector<Field*> previous;
-    for (auto& f : staleFields_) previous.push_back(f.get());
+    for (auto& f : fields_)
+        if (f->dynamic_) previous.push_back(f.get());
+    // Fields made from the previous result are made again from this one (reused by name),
+    // unless the source says they still hold.
+    const bool keepFields = fieldsStillValid();
+    staleFields_.clear();
+    if (!keepFields) {
+        std::vector<std::unique_ptr<Field>> declared;
+        for (auto& f : fields_) (f->dynamic_ ? staleFields_ : declared).push_back(std::move(f));
+        fields_ = std::move(declared);
+        reindexFields();
+    }
 
     std::vector<QVector<QVariant>> loaded;
     try {
-        {
+        if (!keepFields) {
             Restore<bool> opening(opening_, true);
             describeFields();
         }

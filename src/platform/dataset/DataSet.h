@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -106,6 +107,11 @@ protected:
     };
     virtual std::vector<QVector<QVariant>> loadRows() = 0;  // in field order
     virtual void describeFields() {}                        // add fields from the source
+    // True when the fields made at the last open still describe what the source gives now:
+    // open then keeps them and skips describeFields().
+    virtual bool fieldsStillValid() const { return false; }
+    // Changes whenever a field is declared or added outside an open.
+    int fieldsVersion() const { return fieldsVersion_; }
     // Writes a new row; may fill the key (autonumber) into values.
     virtual void writeInsert(QVector<QVariant>& values) = 0;
     virtual void writeUpdate(const QVector<QVariant>& oldValues, const QVector<QVariant>& values,
@@ -155,5 +161,7 @@ private:
     bool opening_ = false;      // describeFields() may add fields
     bool inNewRecord_ = false;  // values set now are defaults, not the user's changes
     int calcRow_ = -1;          // row whose calculated fields are being computed
+    int fieldsVersion_ = 0;
+    mutable QHash<QString, Field*> byName_;  // names looked up, as written, to their field
     std::vector<std::unique_ptr<Field>> staleFields_;  // made at the last open, reused by name
 };

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlResult>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -78,9 +80,19 @@ QSqlQuery runStatement(const QSqlDatabase& db, const QString& sql, const QVarian
 SqlDataSet::SqlDataSet(const QString& name, const QString& connectionName, QObject* parent)
     : DataSet(name, parent), connection_(connectionName) {}
 
+SqlDataSet::~SqlDataSet() = default;
+
 void SqlDataSet::setSql(const QString& sql) { sql_ = sql; }
 
-void SqlDataSet::setUpdateTable(const QString& table) { updateTable_ = table; }
+void SqlDataSet::setConnectionName(const QString& c) {
+    if (c != connection_) statements_.clear();
+    connection_ = c;
+}
+
+void SqlDataSet::setUpdateTable(const QString& table) {
+    if (table != updateTable_) statements_.clear();
+    updateTable_ = table;
+}
 
 QSqlDatabase SqlDataSet::database() const {
     // Never opened (the file was missing at start): the user is told so, not the connection's
@@ -109,7 +121,49 @@ QString SqlDataSet::tableName() const {
     return QString();
 }
 
-QSqlQuery SqlDataSet::runSelect() const { return runStatement(database(), sql_, params_); }
+SqlDataSet::Statement* SqlDataSet::preparedStatement() const {
+    auto it = statements_.constFind(sql_);
+    if (it == statements_.constEnd()) return nullptr;
+    Statement& st = **it;
+    if (st.params != params_.size() || !st.query->driver() || !st.query->driver()->isOpen())
+        return nullptr;
+    // Closing the connection finalizes its statements: the handle reads null then.
+    const QVariant h = st.query->result()->handle();
+    if (!h.isValid() || !h.metaType().flags().testFlag(QMetaType::IsPointer) ||
+        *static_cast<void* const*>(h.constData()) == nullptr)
+        return nullptr;
+    return &st;
+}
+
+SqlDataSet::Statement& SqlDataSet::runSelect() {
+    const QSqlDatabase db = database();
+    Statement* st = preparedStatement();
+    if (!st) {
+        statements_.remove(sql_);
+        // Texts with values pasted in can be many: keep the latest ones only.
+        if (statements_.size() >= kKeptStatements) statements_.clear();
+        auto fresh = std::make_unique<Statement>();
+        fresh->query = std::make_unique<QSqlQuery>(db);
+        fresh->query->setForwardOnly(true);
+        if (!fresh->query->prepare(sql_)) throw DataError(sqlErrorText(fresh->query->lastError()));
+        fresh->params = params_.size();
+        st = fresh.get();
+        statements_.insert(sql_, std::shared_ptr<Statement>(std::move(fresh)));
+    }
+    for (qsizetype i = 0; i < params_.size(); ++i) st->query->bindValue(int(i), params_[i]);
+    if (!st->query->exec()) {
+        const QSqlError e = st->query->lastError();
+        statements_.remove(sql_);
+        throw DataError(sqlErrorText(e));
+    }
+    return *st;
+}
+
+bool SqlDataSet::fieldsStillValid() const {
+    if (describedSql_ != sql_) return false;
+    const Statement* st = preparedStatement();
+    return st && st->shape && st->shape->version == fieldsVersion();
+}
 
 void SqlDataSet::readTableInfo() {
     tableColumns_.clear();
@@ -149,9 +203,26 @@ void SqlDataSet::readTableInfo() {
 
 void SqlDataSet::describeFields() {
     prefetched_.reset();
-    QSqlQuery q = runSelect();
+    describedSql_.clear();
+    Statement* known = preparedStatement();
+    if (known && known->shape && known->shape->version == fieldsVersion()) {
+        // This text was opened before with the same declared fields: make the same fields
+        // without asking the result for its columns again.
+        const Shape& shape = *known->shape;
+        tableColumns_ = shape.tableColumns;
+        keyField_ = shape.keyField;
+        for (const Shape::NewField& f : shape.fields) addField(f.name, f.type, f.size);
+        describedSql_ = sql_;
+        return;
+    }
+    Statement& st = runSelect();
+    st.shape.reset();
+    st.target.clear();
+    QSqlQuery& q = *st.query;
     readTableInfo();
     const QSqlRecord rec = q.record();
+    Shape shape;
+    bool typedByTable = true;
     for (int i = 0; i < rec.count(); ++i) {
         const QString name = rec.fieldName(i);
         if (findField(name)) continue;  // declared before open, or a repeated column name
@@ -162,24 +233,39 @@ void SqlDataSet::describeFields() {
             !typeFromDeclared(col->declaredType, col->primaryKey, &type, &size)) {
             type = typeFromMeta(rec.field(i).metaType());
             size = 0;
+            typedByTable = false;
         }
         addField(name, type, size);
+        shape.fields.push_back({name, type, size});
     }
     for (const auto& f : fields())
         if (!f->isCalculated() && rec.indexOf(f->fieldName()) < 0)
             throw DataError(
                 QStringLiteral("%1: no se encontró el campo '%2'").arg(name(), f->fieldName()));
     if (!keyField_.isEmpty() && !findField(keyField_)) keyField_.clear();
-    prefetched_ = readRows(q);
+    prefetched_ = readRows(st);
+    describedSql_ = sql_;
+    // A computed column's type follows its first value: such a text is described every time.
+    if (typedByTable) {
+        shape.version = fieldsVersion();
+        shape.tableColumns = tableColumns_;
+        shape.keyField = keyField_;
+        st.shape = std::move(shape);
+    }
 }
 
-std::vector<QVector<QVariant>> SqlDataSet::readRows(QSqlQuery& q) const {
-    const QSqlRecord rec = q.record();
-    QVector<int> target(rec.count(), -1);
-    for (int i = 0; i < rec.count(); ++i) {
-        const Field* f = findField(rec.fieldName(i));
-        if (f && !f->isCalculated()) target[i] = f->index();
+std::vector<QVector<QVariant>> SqlDataSet::readRows(Statement& st) {
+    QSqlQuery& q = *st.query;
+    if (st.target.isEmpty()) {
+        // Made once per statement and set of fields: the same columns come back.
+        const QSqlRecord rec = q.record();
+        st.target = QVector<int>(rec.count(), -1);
+        for (int i = 0; i < rec.count(); ++i) {
+            const Field* f = findField(rec.fieldName(i));
+            if (f && !f->isCalculated()) st.target[i] = f->index();
+        }
     }
+    const QVector<int> target = st.target;
     std::vector<QVector<QVariant>> rows;
     while (q.next()) {
         QVector<QVariant> values(fieldCount());
@@ -187,7 +273,11 @@ std::vector<QVector<QVariant>> SqlDataSet::readRows(QSqlQuery& q) const {
             if (target[i] >= 0) values[target[i]] = q.value(i);
         rows.push_back(std::move(values));
     }
-    if (q.lastError().isValid()) throw DataError(sqlErrorText(q.lastError()));
+    if (q.lastError().isValid()) {
+        const QSqlError e = q.lastError();
+        statements_.remove(sql_);
+        throw DataError(sqlErrorText(e));
+    }
     return rows;
 }
 
@@ -197,8 +287,7 @@ std::vector<QVector<QVariant>> SqlDataSet::loadRows() {
         prefetched_.reset();
         return rows;
     }
-    QSqlQuery q = runSelect();
-    return readRows(q);
+    return readRows(runSelect());
 }
 
 int SqlDataSet::keyFieldIndex() const {

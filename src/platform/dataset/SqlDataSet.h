@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <memory>
 #include <optional>
 
 #include "platform/dataset/DataSet.h"
@@ -15,10 +16,11 @@ class SqlDataSet : public DataSet {
     Q_OBJECT
 public:
     SqlDataSet(const QString& name, const QString& connectionName, QObject* parent = nullptr);
+    ~SqlDataSet() override;
 
     void setSql(const QString& sql);  // takes effect at the next open
     const QString& sql() const { return sql_; }
-    void setConnectionName(const QString& c) { connection_ = c; }
+    void setConnectionName(const QString& c);
     const QString& connectionName() const { return connection_; }
     void setUpdateTable(const QString& table);  // default: the table after FROM
     // Runs a statement that returns no rows on the connection (INSERT, UPDATE, DELETE).
@@ -30,6 +32,7 @@ public:
 protected:
     std::vector<QVector<QVariant>> loadRows() override;
     void describeFields() override;
+    bool fieldsStillValid() const override;
     void writeInsert(QVector<QVariant>& values) override;
     void writeUpdate(const QVector<QVariant>& oldValues, const QVector<QVariant>& values,
                      const QVector<bool>& changed) override;
@@ -43,9 +46,33 @@ private:
     };
     QSqlDatabase database() const;
     QString tableName() const;  // the update table, else the first name after FROM
-    QSqlQuery runSelect() const;
+    // The fields a statement's result makes (after the declared ones), as made at its first
+    // open.
+    struct Shape {
+        struct NewField {
+            QString name;
+            FieldType type;
+            int size;
+        };
+        std::vector<NewField> fields;
+        int version = 0;  // of the declared fields
+        QHash<QString, Column> tableColumns;
+        QString keyField;
+    };
+    // One SELECT text, prepared once; a close of the connection finalizes it.
+    struct Statement {
+        std::unique_ptr<QSqlQuery> query;
+        qsizetype params = 0;
+        std::optional<Shape> shape;  // none: described at every open
+        QVector<int> target;         // result column -> field index; empty: not made yet
+    };
+    static constexpr int kKeptStatements = 32;
+    // The current text's statement when it is still prepared for this connection and values.
+    Statement* preparedStatement() const;
+    // Runs the current text with the current values, preparing it when needed.
+    Statement& runSelect();
     void readTableInfo();
-    std::vector<QVector<QVariant>> readRows(QSqlQuery& q) const;
+    std::vector<QVector<QVariant>> readRows(Statement& st);
     bool isTableColumn(int fieldIndex) const;
     QVariant dbValue(int fieldIndex, const QVariant& v) const;
     // WHERE text that finds the stored row of these values: by key, else by all its columns.
@@ -58,4 +85,7 @@ private:
     QString updateTable_;
     QString keyField_;
     QVariantList params_;
+
+    QHash<QString, std::shared_ptr<Statement>> statements_;  // by text
+    QString describedSql_;  // the text the current fields were made from
 };

@@ -434,3 +434,92 @@ TEST_F(SqlFixture, ExecuteRunsStatementsWithBoundValues) {
     ds->open();
     EXPECT_EQ(ds->recordCount(), 4);
 }
+
+// A text opened again runs its kept statement: it still reads the rows as they are then, and
+// the fields it made stay the same objects.
+TEST_F(SqlFixture, ReopeningATextReadsTheRowsAsTheyAreNow) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items WHERE Qty >= ?"), false);
+    ds->setParams({20});
+    ds->open();
+    Field* qty = ds->fieldByName("Qty");
+    EXPECT_EQ(ds->recordCount(), 2);
+
+    exec("UPDATE Items SET Qty = 25 WHERE Name = 'a'");
+    exec("INSERT INTO Items (Name, Price, Qty) VALUES ('d', 4.5, 40)");
+    ds->close();
+    ds->open();
+    EXPECT_EQ(ds->fieldByName("Qty"), qty);
+    EXPECT_EQ(ds->recordCount(), 4);
+    ds->refresh();
+    EXPECT_EQ(ds->recordCount(), 4);
+
+    ds->close();
+    ds->setParams({30});  // other values for the same text
+    ds->open();
+    QStringList seen;
+    for (ds->first(); !ds->eof(); ds->next()) seen << name(*ds);
+    EXPECT_EQ(seen, QStringList({"c", "d"}));
+}
+
+// A scratch query that moves between texts gets each text's own fields back every time.
+TEST_F(SqlFixture, ATextTakenUpAgainGetsItsOwnFields) {
+    auto ds = openQuery(QString(), false);
+    const struct {
+        const char* sql;
+        QStringList fields;
+        FieldType first;
+    } texts[] = {
+        {"SELECT Name, Qty FROM Items", {"Name", "Qty"}, FieldType::String},
+        {"SELECT * FROM State", {"CurrentID"}, FieldType::Integer},
+        {"SELECT Qty AS Amount FROM Items ORDER BY Qty DESC", {"Amount"}, FieldType::Integer},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.sql);
+            ds->close();
+            ds->setSql(QString::fromUtf8(t.sql));
+            ds->open();
+            QStringList names;
+            for (const auto& f : ds->fields()) names << f->fieldName();
+            EXPECT_EQ(names, t.fields);
+            EXPECT_EQ(ds->fields()[0]->type(), t.first);
+            EXPECT_EQ(ds->recordCount(), QString::fromUtf8(t.sql).contains("State") ? 1 : 3);
+        }
+    ds->close();
+    ds->setSql(QStringLiteral("SELECT Qty AS Amount FROM Items ORDER BY Qty DESC"));
+    ds->open();
+    EXPECT_EQ(ds->fieldByName("Amount")->asInteger(), 30);
+}
+
+// A computed column is typed by the values it gives at each open, as before any reuse.
+TEST_F(SqlFixture, AComputedColumnIsTypedByItsValuesAtEachOpen) {
+    auto ds = openQuery(QStringLiteral("SELECT MAX(Qty) AS Top FROM Items"));
+    EXPECT_EQ(ds->fieldByName("Top")->type(), FieldType::Integer);
+    exec("UPDATE Items SET Qty = 99.5 WHERE Name = 'c'");
+    ds->close();
+    ds->open();
+    EXPECT_EQ(ds->fieldByName("Top")->type(), FieldType::Float);
+    EXPECT_EQ(ds->fieldByName("Top")->asFloat(), 99.5);
+}
+
+// Closing the connection ends the kept statements: after it opens again (here on another
+// file), the same text reads that file.
+TEST_F(SqlFixture, AReopenedConnectionIsReadAfresh) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    EXPECT_EQ(ds->recordCount(), 3);
+    QTemporaryDir other;
+    {
+        QSqlDatabase db = QSqlDatabase::database(conn, false);
+        db.close();
+        db.setDatabaseName(other.filePath(QStringLiteral("other.db")));
+        ASSERT_TRUE(db.open());
+    }
+    exec("CREATE TABLE Items (ItemID INTEGER PRIMARY KEY, Name TEXT(10), Extra REAL)", conn);
+    exec("INSERT INTO Items (Name, Extra) VALUES ('z', 1)", conn);
+    ds->close();
+    ds->open();
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(name(*ds), "z");
+    EXPECT_NE(ds->findField("Extra"), nullptr);
+    EXPECT_EQ(ds->findField("Qty"), nullptr);
+}
