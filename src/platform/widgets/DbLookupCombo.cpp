@@ -42,8 +42,8 @@ void DbLookupCombo::setListSource(DataSet* listSet, const QString& keyField,
     listFieldName_ = listField;
     if (list_) {
         listLinks_ << connect(list_, &DataSet::dataReset, this, [this] { refreshList(); });
-        listLinks_ << connect(list_, &DataSet::rowChanged, this, [this](int) {
-            rebuild();
+        listLinks_ << connect(list_, &DataSet::rowChanged, this, [this](int row) {
+            rowStored(row);
             showKey();
         });
         listLinks_ << connect(list_, &DataSet::cursorMoved, this, [this](int) {
@@ -80,13 +80,41 @@ QVariant DbLookupCombo::keyValue() const {
 
 void DbLookupCombo::rebuild() {
     const QSignalBlocker block(this);
-    clear();
     Field* key = keyField();
     Field* name = listField();
-    if (!key || !name) return;
-    const int n = list_->recordCount();
-    for (int row = 0; row < n; ++row)
-        addItem(dbwidgets::fieldValueAt(*name, row).toString(), dbwidgets::fieldValueAt(*key, row));
+    const int n = key && name ? list_->recordCount() : 0;
+    if (n != count()) {
+        clear();
+        for (int row = 0; row < n; ++row) addItem(listText(*name, row), listKey(*key, row));
+        return;
+    }
+    // The list re-read or a row stored: only the items that differ change.
+    for (int row = 0; row < n; ++row) rebuildItem(*key, *name, row);
+}
+
+void DbLookupCombo::rebuildItem(Field& key, Field& name, int row) {
+    const QString text = listText(name, row);
+    const QVariant k = listKey(key, row);
+    if (itemText(row) != text) setItemText(row, text);
+    const QVariant shown = itemData(row);
+    if (shown != k || shown.isNull() != k.isNull()) setItemData(row, k);
+}
+
+QString DbLookupCombo::listText(Field& name, int row) {
+    return dbwidgets::fieldValueAt(name, row).toString();
+}
+
+QVariant DbLookupCombo::listKey(Field& key, int row) { return dbwidgets::fieldValueAt(key, row); }
+
+void DbLookupCombo::rowStored(int row) {
+    Field* key = keyField();
+    Field* name = listField();
+    if (!key || !name || row < 0 || row >= count() || count() != list_->recordCount()) {
+        rebuild();
+        return;
+    }
+    const QSignalBlocker block(this);
+    rebuildItem(*key, *name, row);
 }
 
 void DbLookupCombo::showKey() {

@@ -57,7 +57,12 @@ private:
     Field* dataField() const;
     Field* keyField() const;
     Field* listField() const;
+    // Makes the items say what the list dataset holds, touching only those that differ.
     void rebuild();
+    void rowStored(int row);
+    void rebuildItem(Field& key, Field& name, int row);
+    static QString listText(Field& name, int row);
+    static QVariant listKey(Field& key, int row);
     void showKey();
     void moveListToKey();
     void choose(int index);

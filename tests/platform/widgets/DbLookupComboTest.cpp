@@ -1,3 +1,4 @@
+#include <functional>
 #include <QAbstractItemView>
 
 #include "WidgetFixture.h"
@@ -114,3 +115,66 @@ TEST_F(DbLookupComboTest, AKeyMissingFromTheListShowsNothingAndLeavesTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+QStringList items(DbLookupCombo* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << QStringLiteral("%1 %2").arg(c->itemData(i).toInt()).arg(c->itemText(i));
+    return out;
+}
+
+}  // namespace
+
+// The items say what the list holds after each kind of change, whether the list is re-read,
+// a row is stored or rows come and go.
+TEST_F(DbLookupComboTest, ItemsFollowEveryChangeOfTheList) {
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QStringList expected;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"renamed in the file, list refreshed",
+         [&] {
+             exec("UPDATE Models SET ModelName = 'Beta 2' WHERE ModelID = 2");
+             models->refresh();
+         },
+         {"1 Alfa", "2 Beta 2", "3 Gama"}, "Beta 2"},
+        {"renamed through the list",
+         [&] {
+             models->first();
+             models->edit();
+             models->fieldByName("ModelName")->setAsString(QStringLiteral("Alef"));
+             models->post();
+         },
+         {"1 Alef", "2 Beta 2", "3 Gama"}, "Beta 2"},
+        {"a model added in the file, list re-queried",
+         [&] {
+             exec("INSERT INTO Models (ModelName) VALUES ('Delta')");
+             models->requery();
+         },
+         {"1 Alef", "2 Beta 2", "3 Gama", "4 Delta"}, "Beta 2"},
+        {"one deleted and one added in the file: same count, other rows",
+         [&] {
+             exec("DELETE FROM Models WHERE ModelID = 3");
+             exec("INSERT INTO Models (ModelName) VALUES ('Epsilon')");
+             models->refresh();
+         },
+         {"1 Alef", "2 Beta 2", "4 Delta", "5 Epsilon"}, "Beta 2"},
+        {"the shown one deleted through the list",
+         [&] {
+             models->locate("ModelID", 2);
+             models->remove();
+         },
+         {"1 Alef", "4 Delta", "5 Epsilon"}, ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(items(combo), s.expected);
+        EXPECT_EQ(combo->text(), QString::fromUtf8(s.shown));
+    }
+}
