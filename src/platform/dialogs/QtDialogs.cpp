@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -25,8 +26,8 @@ void QtDialogs::message(const QString& text, const QString& caption, Icon icon) 
 bool QtDialogs::question(const QString& text, const QString& caption, Icon icon) {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("Sí"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("No"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     return box.exec() == QMessageBox::Yes;
 }
 
