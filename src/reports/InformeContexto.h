@@ -19,7 +19,7 @@ struct InformeContexto {
     QString NombreModelo;                   // the model selector's text
     bool GenerandoInformeCompleto = false;  // fill only: the complete report prepares the part
     bool Vista3D = true;                    // the "3D" box of the results page
-    PreviewContext vista;                   // parent, dialogs and PDF settings of the preview
+    PreviewContext vista{};                 // parent, dialogs and PDF settings of the preview
     // Prepares and shows the report; unset, the modal preview. Tests put their own here.
-    std::function<void(Report&)> Mostrar;
+    std::function<void(Report&)> Mostrar{};
 };

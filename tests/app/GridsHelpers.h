@@ -17,7 +17,7 @@ protected:
         f = std::make_unique<MainWindowFixture>();
         w = f->win.get();
         w->activateWindow();
-        QTest::qWaitForWindowActive(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     void TearDown() override { f.reset(); }
 

@@ -28,7 +28,7 @@ public:
         dm = std::make_unique<TDM>(dialogs, uniqueConnectionName());
         win = std::make_unique<TfrmMain>(*dm, dialogs, base);
         win->show();
-        QTest::qWaitFor([this] { return win->startSequenceRan(); });
+        EXPECT_TRUE(QTest::qWaitFor([this] { return win->startSequenceRan(); }));
         QApplication::processEvents();
     }
     ~MainWindowFixture() {

@@ -142,8 +142,9 @@ TEST(Completo, AFailureShowsThePagesPreparedSoThenItsTextAndClearsTheFlag) {
         w.butCompleto->click();
         ASSERT_EQ(f.preparados.size(), c.partesMostradas ? 2 : 1);
         // The parts before the failure, one page each here, as the full run made them.
-        if (c.partesMostradas)
+        if (c.partesMostradas) {
             EXPECT_EQ(f.preparados[1], f.preparados[0].mid(0, c.partesMostradas));
+        }
         EXPECT_TRUE(f.mostrados.isEmpty());
         EXPECT_FALSE(w.GenerandoInformeCompleto);
         ASSERT_EQ(f.dialogs.shown.size(), 1u);

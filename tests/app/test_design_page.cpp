@@ -12,7 +12,7 @@ namespace {
 // Types text into an edit as a user would and leaves it with Tab.
 void typeAndLeave(DbEdit* edit, const QString& text) {
     edit->setFocus();
-    QTest::qWaitFor([&] { return edit->hasFocus(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
@@ -57,8 +57,7 @@ TEST(DesignPage, TextThatIsNotANumberIsRefused) {
     typeAndLeave(f.win->edtPorcDTT, "7,5,5");
     ASSERT_FALSE(f.dialogs.shown.empty());
     EXPECT_TRUE(f.dialogs.lastText().contains("7,5,5"));
-    QTest::qWaitFor([&] { return f.win->edtPorcDTT->hasFocus(); });
-    EXPECT_TRUE(f.win->edtPorcDTT->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.win->edtPorcDTT->hasFocus(); }));
     EXPECT_EQ(stored(f, "DatoPorcDTT"), 78.0);
 }
 

@@ -79,12 +79,11 @@ TEST(Start, EnterMovesAlongTheTabOrderAndRecalculates) {
     MainWindowFixture f;
     TfrmMain& w = *f.win;
     w.edtPorcPrenez->setFocus();
-    QTest::qWaitFor([&] { return w.edtPorcPrenez->hasFocus(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.edtPorcPrenez->hasFocus(); }));
     w.edtPorcPrenez->selectAll();
     QTest::keyClicks(w.edtPorcPrenez, "95");
     QTest::keyClick(w.edtPorcPrenez, Qt::Key_Return);
-    QTest::qWaitFor([&] { return w.edtPorcDTT->hasFocus(); });
-    EXPECT_TRUE(w.edtPorcDTT->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.edtPorcDTT->hasFocus(); }));
     // Leaving the edit stored the figure through the recalculation.
     EXPECT_EQ(w.edtPorcPrenez->text(), "95,0 %");
     SqlDataSet check("check", f.dm->connectionName());
@@ -97,7 +96,7 @@ TEST(Start, EnterInAGridStaysInTheGrid) {
     MainWindowFixture f;
     TfrmMain& w = *f.win;
     w.dbgSuperficie->setFocus();
-    QTest::qWaitFor([&] { return w.dbgSuperficie->hasFocus(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.dbgSuperficie->hasFocus(); }));
     QTest::keyClick(w.dbgSuperficie, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_NE(DbGrid::gridOf(QApplication::focusWidget()), nullptr);

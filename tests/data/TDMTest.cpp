@@ -159,7 +159,9 @@ TEST(ConectarBase, MissingDamagedOrForeignFileFails) {
         EXPECT_FALSE(dm.tabDatos->active());
         EXPECT_FALSE(dm.tabSuperficie->active());
         // The program never makes a database file of its own.
-        if (k.content.isEmpty()) EXPECT_FALSE(QFile::exists(folder + "tulve.mdb"));
+        if (k.content.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(folder + "tulve.mdb"));
+        }
     }
 }
 

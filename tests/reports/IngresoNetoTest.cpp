@@ -176,8 +176,9 @@ TEST_F(IngresoNeto, AZeroDivisorEmptiesItsColumn) {
                 EXPECT_EQ(celda(col, l).isEmpty(), vacia) << col << l;
             for (const char* s : {"V", "C"})
                 EXPECT_EQ(fr.variable(total(col, s)).isEmpty(), vacia) << col << s;
-            if (QLatin1String(col) != "PK")
+            if (QLatin1String(col) != "PK") {
                 EXPECT_EQ(fr.variable(QStringLiteral("TOT") + col).isEmpty(), vacia) << col;
+            }
         }
     }
 }

@@ -54,7 +54,8 @@ public:
 private:
     static std::optional<QString> pop(std::deque<std::optional<QString>>& q) {
         if (q.empty()) return std::nullopt;
-        auto a = q.front();
+        std::optional<QString> a;
+        a.swap(q.front());
         q.pop_front();
         return a;
     }

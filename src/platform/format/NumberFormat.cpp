@@ -46,7 +46,7 @@ QString scientific(const DecimalDigits& d, int expDigits, const QLocale& loc) {
 // Integer digits (at least "0"), optionally grouped, then `decimals` decimals.
 QString fixedFigure(const DecimalDigits& d, int decimals, bool grouped, const QLocale& loc) {
     std::string intDigits = d.integerDigits();
-    if (intDigits.empty()) intDigits = "0";
+    if (intDigits.empty()) intDigits.push_back('0');
     QString out = grouped ? detail::groupDigits(intDigits, loc.groupSeparator())
                           : QString::fromLatin1(intDigits.c_str());
     if (decimals > 0) {

@@ -99,7 +99,8 @@ TEST(NumberFormat, FormatCurrencyStyle) {
         {123456789012.0, 1, "1,234568E11", "1.234568E11"},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE("C" + std::to_string(k.decimals) + " of " + std::to_string(k.value));
+        SCOPED_TRACE(std::string("C") + std::to_string(k.decimals) + " of " +
+                     std::to_string(k.value));
         EXPECT_EQ(numfmt::formatC(k.value, k.decimals, es()), k.es);
         EXPECT_EQ(numfmt::formatC(k.value, k.decimals, c()), k.c);
     }
@@ -123,7 +124,8 @@ TEST(NumberFormat, FormatFixed) {
         {-98765432.1f, 1, "-9,876543E7", "-9.876543E7"},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE("F" + std::to_string(k.decimals) + " of " + std::to_string(k.value));
+        SCOPED_TRACE(std::string("F") + std::to_string(k.decimals) + " of " +
+                     std::to_string(k.value));
         EXPECT_EQ(numfmt::formatF(k.value, k.decimals, es()), k.es);
         EXPECT_EQ(numfmt::formatF(k.value, k.decimals, c()), k.c);
     }
@@ -244,10 +246,14 @@ TEST(NumberFormat, ParseFloat) {
         SCOPED_TRACE(k.text);
         double v = -99;
         EXPECT_EQ(numfmt::parseFloat(k.text, &v, es()), k.esOk);
-        if (k.esOk) EXPECT_DOUBLE_EQ(v, k.esValue);
+        if (k.esOk) {
+            EXPECT_DOUBLE_EQ(v, k.esValue);
+        }
         v = -99;
         EXPECT_EQ(numfmt::parseFloat(k.text, &v, c()), k.cOk);
-        if (k.cOk) EXPECT_DOUBLE_EQ(v, k.cValue);
+        if (k.cOk) {
+            EXPECT_DOUBLE_EQ(v, k.cValue);
+        }
     }
 }
 

@@ -194,8 +194,9 @@ TEST_F(DataBandTest, GrowsOverTwoPagesRepeatingThePageHeader) {
     // No text of the body runs into the page footer.
     for (const PreparedPage& p : doc.pages)
         for (const TextItem& t : p.texts)
-            if (!t.text.startsWith("Página"))
+            if (!t.text.startsWith("Página")) {
                 EXPECT_LE(t.rect.bottom(), 281.0 + 1e-9) << t.text.toStdString();
+            }
 }
 
 TEST_F(DataBandTest, AHeadingIsNotLeftAloneAtThePageFoot) {

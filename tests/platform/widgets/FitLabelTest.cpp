@@ -79,7 +79,9 @@ TEST(FitLabelTest, LongTextsShrinkThenElideAndNeverWidenTheLayout) {
         ASSERT_GE(right, 0) << c.text.toStdString();
         EXPECT_GE(left, 0);
         EXPECT_LT(right, label->width()) << c.text.toStdString();
-        if (!c.elided) EXPECT_GT(right - left, label->width() / 3) << c.text.toStdString();
+        if (!c.elided) {
+            EXPECT_GT(right - left, label->width() / 3) << c.text.toStdString();
+        }
     }
 }
 
