@@ -397,7 +397,9 @@ TEST_F(BackupTest, AFullDiskIsToldAsSuchAndKeepsTheWorkingDatabase) {
         if (!disco.montado()) GTEST_SKIP() << "no file system of its own can be mounted here";
         EntornoRespaldo lleno = entorno;
         (c.temporalLleno ? lleno.DirTemporal : lleno.DirDatos) = carpeta;
-        if (!c.temporalLleno) ASSERT_TRUE(QFile::copy(base, carpeta + "tulve.mdb"));
+        if (!c.temporalLleno) {
+            ASSERT_TRUE(QFile::copy(base, carpeta + "tulve.mdb"));
+        }
         const QString trabajo = lleno.DirDatos + "tulve.mdb";
         const QByteArray actual = leerArchivo(trabajo);
         dialogs.clear();
