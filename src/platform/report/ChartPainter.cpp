@@ -21,6 +21,8 @@ const QColor kMarkFrame(128, 128, 128);
 const QColor kGrid(200, 200, 200);
 const QColor kAxis(96, 96, 96);
 const QColor kWall(244, 244, 244);
+// Sizes of the marks' font tried in turn when marks do not fit.
+const double kMarkScales[] = {1.0, 0.9, 0.8, 0.7, 0.6};
 
 double seriesTotal(const ChartSeries& s) {
     double total = 0;
@@ -66,8 +68,10 @@ public:
             QRectF titleBox(plot.left(), plot.top(), plot.width(), t.height());
             text(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, c_.title, f,
                  Qt::black);
+            if (placed_) placed_->title = titleBox;
             plot.setTop(titleBox.bottom() + mm(2));
         }
+        plotTop_ = plot.top();
         if (c_.legend) plot = drawLegend(plot);
         if (c_.kind == ChartKind::Pie)
             drawPie(plot);
@@ -109,7 +113,19 @@ private:
         p_.setPen(QPen(kMarkFrame, mm(0.1)));
         p_.setBrush(kMarkFill);
         p_.drawRect(box);
-        text(box, Qt::AlignCenter, s, f, Qt::black);
+        QStringList lines = s.split(QLatin1Char('\n'));
+        QFontMetricsF fm(f, p_.device());
+        for (QString& l : lines) l = fm.elidedText(l, Qt::ElideRight, box.width() - mm(1));
+        text(box, Qt::AlignCenter, lines.join(QLatin1Char('\n')), f, Qt::black);
+        if (placed_) placed_->marks.append(box);
+    }
+    QFont scaledFont(const QFont& f, double scale) const {
+        QFont g = f;
+        if (f.pixelSize() > 0)
+            g.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * scale))));
+        else
+            g.setPointSizeF(f.pointSizeF() * scale);
+        return g;
     }
 
     QRectF drawLegend(QRectF plot) {
@@ -224,13 +240,16 @@ private:
         }
         if (!hasMarks) return;
 
-        // Marks beside the slices, pushed apart on each side so that none covers another.
+        // Marks beside the slices, pushed apart on each side so that none covers another, the
+        // title or the chart's edge: in a smaller font when a side's column is too tall, and
+        // without the smallest slices' marks when even that does not fit.
         struct Mark {
             QPointF edge, elbow;
-            QSizeF size;
             QString text;
+            double value;
             double y;
             bool right;
+            QSizeF size;
         };
         QVector<Mark> ms;
         for (int i = 0; i < slices.size(); ++i) {
@@ -239,39 +258,61 @@ private:
             double lift = std::sin(qDegreesToRadians(mid)) < 0 ? h : h / 2;
             Mark m{at(mid, 0, lift / 2),
                    at(mid, arrow, lift / 2),
-                   markBoxSize(mf, marks[i]),
                    marks[i],
+                   std::abs(s.values[i]),
                    0,
-                   std::cos(qDegreesToRadians(mid)) >= 0};
+                   std::cos(qDegreesToRadians(mid)) >= 0,
+                   {}};
             m.y = m.elbow.y();
             ms.append(m);
         }
-        for (bool right : {true, false}) {
-            QVector<Mark*> side;
-            for (Mark& m : ms)
-                if (m.right == right) side.append(&m);
+        const double top = plot.top(), bottom = rect_.bottom(), gap = mm(0.3);
+        auto columnHeight = [&](const QVector<Mark*>& side) {
+            double total = 0;
+            for (const Mark* m : side) total += m->size.height() + gap;
+            return total - gap;
+        };
+        QVector<Mark*> sides[2];
+        for (Mark& m : ms) sides[m.right ? 0 : 1].append(&m);
+        QFont f = mf;
+        for (double scale : kMarkScales) {
+            f = scaledFont(mf, scale);
+            for (Mark& m : ms) m.size = markBoxSize(f, m.text);
+            if (columnHeight(sides[0]) <= bottom - top && columnHeight(sides[1]) <= bottom - top)
+                break;
+        }
+        for (QVector<Mark*>& side : sides) {
+            // Leave out the smallest slices' marks until the column fits.
+            std::sort(side.begin(), side.end(),
+                      [](Mark* a, Mark* b) { return a->value > b->value; });
+            while (!side.isEmpty() && columnHeight(side) > bottom - top) side.removeLast();
             std::sort(side.begin(), side.end(), [](Mark* a, Mark* b) { return a->y < b->y; });
-            for (int i = 1; i < side.size(); ++i) {
-                double minY = side[i - 1]->y +
-                              (side[i - 1]->size.height() + side[i]->size.height()) / 2 + mm(0.3);
+            for (int i = 0; i < side.size(); ++i) {
+                double h2 = side[i]->size.height() / 2;
+                double minY =
+                    i == 0 ? top + h2 : side[i - 1]->y + side[i - 1]->size.height() / 2 + gap + h2;
                 side[i]->y = std::max(side[i]->y, minY);
             }
-            // Past the bottom: shift the column up.
-            if (!side.isEmpty()) {
-                double over = side.last()->y + side.last()->size.height() / 2 - rect_.bottom();
-                if (over > 0)
-                    for (Mark* m : side) m->y -= over;
+            // Past the bottom: move up as much as needed, never above the top.
+            for (int i = int(side.size()) - 1; i >= 0; --i) {
+                double h2 = side[i]->size.height() / 2;
+                double maxY = i == side.size() - 1
+                                  ? bottom - h2
+                                  : side[i + 1]->y - side[i + 1]->size.height() / 2 - gap - h2;
+                side[i]->y = std::min(side[i]->y, maxY);
             }
-        }
-        for (const Mark& m : ms) {
-            double gap = mm(1);
-            QPointF attach(m.elbow.x() + (m.right ? gap : -gap), m.y);
-            QRectF box(m.right ? attach.x() : attach.x() - m.size.width(),
-                       m.y - m.size.height() / 2, m.size.width(), m.size.height());
-            p_.setPen(QPen(kAxis, mm(0.15)));
-            p_.setBrush(Qt::NoBrush);
-            p_.drawPolyline(QPolygonF{m.edge, m.elbow, attach});
-            markBox(box, mf, m.text);
+            for (const Mark* m : side) {
+                QPointF attach(m->elbow.x() + (m->right ? mm(1) : -mm(1)), m->y);
+                QRectF box(m->right ? attach.x() : attach.x() - m->size.width(),
+                           m->y - m->size.height() / 2, m->size.width(), m->size.height());
+                // Inside the chart: a box too wide for its side is cut to the edge.
+                box.setLeft(std::max(box.left(), rect_.left()));
+                box.setRight(std::min(box.right(), rect_.right()));
+                p_.setPen(QPen(kAxis, mm(0.15)));
+                p_.setBrush(Qt::NoBrush);
+                p_.drawPolyline(QPolygonF{m->edge, m->elbow, attach});
+                markBox(box, f, m->text);
+            }
         }
     }
 
@@ -471,23 +512,43 @@ private:
         }
     }
 
+    // Where the categories are too many for their labels, only every k-th is labelled, as wide
+    // as k slots; a label is clipped to its room, so that none covers the next.
     void drawCategoryLabels(const BarFrame& g) {
-        if (!c_.categoryLabels) return;
-        const double slot = g.slot;
-        for (int i = 0; i < g.n; ++i) {
-            double q = g.slotStart() + (i + 0.5) * slot;
+        if (!c_.categoryLabels || g.n == 0) return;
+        const QFontMetricsF fm(g.sf, p_.device());
+        double need = g.lineH + mm(0.3);
+        if (g.vertical) {
+            need = 0;
+            for (const QString& c : g.categories)
+                for (const QString& word : c.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    need = std::max(need, fm.horizontalAdvance(word));
+            need = std::min(need, mm(20)) + mm(1);
+        }
+        const int every = std::max(1, int(std::ceil(need / g.slot - 1e-9)));
+        const double room = every * g.slot;
+        for (int i = 0; i < g.n; i += every) {
+            double q = g.slotStart() + (i + 0.5) * g.slot;
+            QRectF r;
+            QString t;
+            int flags;
             if (g.vertical) {
-                QRectF r(q - slot / 2, g.front.bottom() + mm(1), slot, 2 * g.lineH);
-                QString t = QFontMetricsF(g.sf, p_.device())
-                                .elidedText(g.categories[i], Qt::ElideRight, slot * 2 - mm(1));
-                text(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t, g.sf, Qt::black);
+                r = QRectF(q - room / 2 + mm(0.2), g.front.bottom() + mm(1), room - mm(0.4),
+                           2 * g.lineH);
+                t = fm.elidedText(g.categories[i], Qt::ElideRight, room * 2 - mm(1));
+                flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
             } else {
-                QString t = QFontMetricsF(g.sf, p_.device())
-                                .elidedText(g.categories[i], Qt::ElideRight, g.catW);
-                text(QRectF(g.area.left(), q - g.lineH / 2, g.front.left() - mm(2) - g.area.left(),
-                            g.lineH),
-                     Qt::AlignRight | Qt::AlignVCenter, t, g.sf, Qt::black);
+                r = QRectF(g.area.left(), q - g.lineH / 2, g.front.left() - mm(2) - g.area.left(),
+                           g.lineH);
+                t = fm.elidedText(g.categories[i], Qt::ElideRight, g.catW);
+                flags = Qt::AlignRight | Qt::AlignVCenter;
             }
+            r = r.intersected(rect_);
+            p_.save();
+            p_.setClipRect(r);
+            text(r, flags, t, g.sf, Qt::black);
+            p_.restore();
+            if (placed_) placed_->labels.append(r);
         }
     }
 
@@ -519,7 +580,52 @@ private:
             for (int i = g.n - 1; i >= 0; --i)
                 for (int s = int(c_.series.size()) - 1; s >= 0; --s) drawBar(g, s, i);
         }
-        for (const auto& [box, t] : pendingMarks_) markBox(box, g.sf, t);
+        placeBarMarks(g);
+    }
+
+    // The marks of the bars, each beyond its bar's end; one that would cover another moves
+    // further out, past it. When some do not fit inside the chart, a smaller font is tried, and
+    // what does not fit even then is left out.
+    void placeBarMarks(const BarFrame& g) {
+        const QRectF bounds(rect_.left(), plotTop_, rect_.width(), rect_.bottom() - plotTop_);
+        const double gap = mm(0.5);
+        QVector<QRectF> boxes;
+        QFont f = g.sf;
+        for (double scale : kMarkScales) {
+            f = scaledFont(g.sf, scale);
+            boxes.clear();
+            bool all = true;
+            for (const PendingMark& m : pendingMarks_) {
+                QSizeF sz = markBoxSize(f, m.text);
+                QRectF b(QPointF(), sz);
+                if (g.vertical) {
+                    b.moveLeft(m.anchor.x() - sz.width() / 2);
+                    m.outward ? b.moveBottom(m.anchor.y()) : b.moveTop(m.anchor.y());
+                } else {
+                    b.moveTop(m.anchor.y() - sz.height() / 2);
+                    m.outward ? b.moveLeft(m.anchor.x()) : b.moveRight(m.anchor.x());
+                }
+                for (bool moved = true; moved;) {
+                    moved = false;
+                    for (const QRectF& o : boxes) {
+                        if (o.isNull() ||
+                            !b.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2).intersects(o))
+                            continue;
+                        if (g.vertical)
+                            m.outward ? b.moveBottom(o.top() - gap) : b.moveTop(o.bottom() + gap);
+                        else
+                            m.outward ? b.moveLeft(o.right() + gap) : b.moveRight(o.left() - gap);
+                        moved = true;
+                    }
+                }
+                const bool fits = bounds.contains(b);
+                all = all && fits;
+                boxes.append(fits ? b : QRectF());
+            }
+            if (all) break;
+        }
+        for (int i = 0; i < pendingMarks_.size(); ++i)
+            if (!boxes[i].isNull()) markBox(boxes[i], f, pendingMarks_[i].text);
     }
 
     void drawBar(const BarFrame& g, int s, int i) {
@@ -551,23 +657,13 @@ private:
 
         const QString& mt = g.marks[s].value(i);
         if (mt.isEmpty()) return;
-        QSizeF ms = markBoxSize(g.sf, mt);
-        QRectF box;
-        if (vertical) {
-            double cx = bar.center().x() + (d3 ? g.dx / 2 : 0);
-            box =
-                v >= 0
-                    ? QRectF(cx - ms.width() / 2, bar.top() - (d3 ? g.dy : 0) - mm(1) - ms.height(),
-                             ms.width(), ms.height())
-                    : QRectF(cx - ms.width() / 2, bar.bottom() + mm(1), ms.width(), ms.height());
-        } else {
-            double cy = bar.center().y() - (d3 ? g.dy / 2 : 0);
-            box = v >= 0 ? QRectF(bar.right() + (d3 ? g.dx : 0) + mm(1), cy - ms.height() / 2,
-                                  ms.width(), ms.height())
-                         : QRectF(bar.left() - mm(1) - ms.width(), cy - ms.height() / 2, ms.width(),
-                                  ms.height());
-        }
-        pendingMarks_.append({box, mt});
+        const bool outward = v >= 0;
+        QPointF anchor =
+            vertical ? QPointF(bar.center().x() + (d3 ? g.dx / 2 : 0),
+                               outward ? bar.top() - (d3 ? g.dy : 0) - mm(1) : bar.bottom() + mm(1))
+                     : QPointF(outward ? bar.right() + (d3 ? g.dx : 0) + mm(1) : bar.left() - mm(1),
+                               bar.center().y() - (d3 ? g.dy / 2 : 0));
+        pendingMarks_.append({anchor, outward, mt});
     }
 
     QPainter& p_;
@@ -575,7 +671,19 @@ private:
     QRectF rect_;
     double u_;
     QLocale loc_;
-    QVector<std::pair<QRectF, QString>> pendingMarks_;
+    // A bar's mark: the middle of its edge nearest the bar, whether it lies above (vertical
+    // bars) or right of (horizontal) the bar's end.
+    struct PendingMark {
+        QPointF anchor;
+        bool outward;
+        QString text;
+    };
+    QVector<PendingMark> pendingMarks_;
+    double plotTop_ = 0;  // below the title
+    ChartPlacement* placed_ = nullptr;
+
+public:
+    void record(ChartPlacement* placed) { placed_ = placed; }
 };
 
 }  // namespace
@@ -583,8 +691,10 @@ private:
 namespace ChartPainter {
 
 void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double unitsPerMm,
-           const QLocale& locale) {
-    Drawer(painter, chart, rect, unitsPerMm, locale).draw();
+           const QLocale& locale, ChartPlacement* placed) {
+    Drawer d(painter, chart, rect, unitsPerMm, locale);
+    d.record(placed);
+    d.draw();
 }
 
 QColor paletteColor(int index) {

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 #include "platform/report/ChartView.h"
 
@@ -10,11 +11,19 @@ class QPainter;
 
 // Draws the chart views of the reports with QPainter: pies, vertical and horizontal bars with
 // one or more series, flat or in a 3-D view, with title, axis titles and marks.
+// Where a painted chart put its texts (device units), for checking that none covers another.
+struct ChartPlacement {
+    QRectF title;
+    QVector<QRectF> marks;   // the marks drawn; marks that did not fit are left out
+    QVector<QRectF> labels;  // category labels of bar charts
+};
+
 namespace ChartPainter {
 
-// Draws chart into rect (device units) at unitsPerMm device units per millimetre.
+// Draws chart into rect (device units) at unitsPerMm device units per millimetre; where
+// placed is given, it receives where the texts went.
 void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double unitsPerMm,
-           const QLocale& locale = QLocale());
+           const QLocale& locale = QLocale(), ChartPlacement* placed = nullptr);
 
 // The colour of point (or series) index in the palette.
 QColor paletteColor(int index);

@@ -170,3 +170,73 @@ TEST(ChartPainterTest, TwoSeriesOfHorizontalBarsBothShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many items: no mark covers another, the title or the chart's edge, whatever the kind.
+TEST(ChartPainterTest, MarksOfManyItemsNeitherOverlapNorLeaveTheChart) {
+    struct Case {
+        ChartKind kind;
+        int items;
+        int series;
+        ChartMarks marks;
+        int leastShown;  // marks that must still be drawn
+    };
+    const Case cases[] = {
+        {ChartKind::Pie, 12, 1, ChartMarks::LabelPercent, 12},
+        {ChartKind::Pie, 55, 1, ChartMarks::LabelPercent, 30},
+        {ChartKind::VerticalBars, 12, 1, ChartMarks::LabelValue, 12},
+        {ChartKind::VerticalBars, 55, 1, ChartMarks::LabelValue, 20},
+        {ChartKind::HorizontalBars, 12, 2, ChartMarks::Value, 24},
+        {ChartKind::HorizontalBars, 55, 2, ChartMarks::LabelPercent, 40},
+        {ChartKind::VerticalBars, 55, 2, ChartMarks::Value, 20},
+    };
+    for (const Case& c : cases)
+        for (bool d3 : {false, true}) {
+            ChartView v;
+            v.kind = c.kind;
+            v.rect = QRectF(0, 0, 180, 110);
+            v.title = "Composición de los gastos directos de producción";
+            v.leftAxisTitle = "Pesos";
+            v.bottomAxisTitle = "Rubros";
+            v.view3D = d3;
+            v.elevation = c.kind == ChartKind::Pie ? 315 : 345;
+            for (int s = 0; s < c.series; ++s) {
+                QStringList labels;
+                QVector<double> values;
+                for (int i = 0; i < c.items; ++i) {
+                    labels << QStringLiteral("Gasto número %1").arg(i);
+                    values << ((i * 37) % 11 + 1) * 1000.5 * (s + 1);
+                }
+                v.seriesAt(s).setData(labels, values);
+                v.seriesAt(s).marks = c.marks;
+            }
+            const QRectF page(0, 0, 720, 440);  // the chart fills its page
+            QImage img(page.size().toSize(), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            ChartPlacement placed;
+            ChartPainter::paint(p, v, page, 4, kEs, &placed);
+            const std::string what = "kind " + std::to_string(int(c.kind)) + " items " +
+                                     std::to_string(c.items) + " 3D " + std::to_string(d3);
+            EXPECT_GE(placed.marks.size(), c.leastShown) << what;
+            EXPECT_FALSE(placed.title.isEmpty()) << what;
+            for (int i = 0; i < placed.marks.size(); ++i) {
+                const QRectF& m = placed.marks[i];
+                EXPECT_TRUE(page.contains(m)) << what << " mark " << i;
+                EXPECT_FALSE(m.intersects(placed.title)) << what << " mark " << i;
+                for (int j = i + 1; j < placed.marks.size(); ++j)
+                    EXPECT_FALSE(m.intersects(placed.marks[j]))
+                        << what << " marks " << i << ", " << j;
+            }
+            for (int i = 0; i < placed.labels.size(); ++i) {
+                EXPECT_TRUE(page.contains(placed.labels[i])) << what << " label " << i;
+                for (int j = i + 1; j < placed.labels.size(); ++j)
+                    EXPECT_FALSE(placed.labels[i].intersects(placed.labels[j]))
+                        << what << " labels " << i << ", " << j;
+            }
+            if (c.kind != ChartKind::Pie) EXPECT_GT(placed.labels.size(), 0) << what;
+        }
+}
+
+}  // namespace
