@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "app/Producto.h"
-#include "app/backup/ComprobarBase.h"
+#include "ComprobarBase.h"
 #include "app/backup/CopiarArchivo.h"
 #include "app/backup/Temporales.h"
 #include "platform/archive/ZipArchive.h"

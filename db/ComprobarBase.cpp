@@ -1,4 +1,4 @@
-#include "app/backup/ComprobarBase.h"
+#include "ComprobarBase.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
