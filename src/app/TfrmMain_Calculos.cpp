@@ -10,6 +10,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/report/ReportError.h"
+#include "platform/util/ScopeGuard.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/WaitCursor.h"
 
@@ -77,17 +78,13 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
 
 // Derive, store, show. What the store writes comes from the first derivation, which reads
 // nothing the store changes; the stocking is derived after it, because the production weighs
-// the bought heifers at the weight just stored.
+// the bought heifers at the weight just stored. After a failure the labels of the steps that
+// went through are written all the same.
 void TfrmMain::ActualizarCalculos2() {
     WaitCursor reloj(WaitCursor::Show::Now);
     IndicadoresDiseno d = DerivarIndicadores(calc());
     auto hecho = TDM::PasoRecalculo::Inicio;
-    try {
-        DM.GuardarRecalculo(d.Reponer, d.PesoVaquillonas, hecho);
-    } catch (...) {
-        mostrar(*this, d, hecho);
-        throw;
-    }
+    ScopeGuard mostrarAlFinal([&] { mostrar(*this, d, hecho); });
+    DM.GuardarRecalculo(d.Reponer, d.PesoVaquillonas, hecho);
     d.PorHectarea = DerivarCarga(calc(), DM.Totales.SuperficieGanadera);
-    mostrar(*this, d, hecho);
 }

@@ -1,6 +1,5 @@
 // The menu "Modelos": new, copy, rename and delete models.
 #include <QAction>
-#include <QApplication>
 #include <array>
 #include <optional>
 
@@ -10,7 +9,9 @@
 #include "data/TDM.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/util/ScopeGuard.h"
 #include "platform/widgets/DbLookupCombo.h"
+#include "platform/widgets/WaitCursor.h"
 
 namespace {
 
@@ -81,18 +82,18 @@ void TfrmMain::Nuevomodelo1Click() {
 
 void TfrmMain::NuevoModelo(const QString& nombre) {
     DM.GuardarPendientes();  // before anything is detached: storing a row recalculates
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    DesadjuntarManejadores();
-    const std::array<DataSet*, 6> detalles = {DM.tabSuperficie, DM.tabCostos,  DM.tabEstructura,
-                                              DM.tabVentas,     DM.tabCompras, DM.tabHac_Param};
-    for (DataSet* ds : detalles) ds->disableControls();
-    auto reanudar = [&] {
-        AdjuntarManejadores();
-        for (DataSet* ds : detalles) ds->enableControls();
-        QApplication::restoreOverrideCursor();
-    };
+    {
+        WaitCursor reloj;
+        DesadjuntarManejadores();
+        const std::array<DataSet*, 6> detalles = {DM.tabSuperficie, DM.tabCostos,
+                                                  DM.tabEstructura, DM.tabVentas,
+                                                  DM.tabCompras,    DM.tabHac_Param};
+        for (DataSet* ds : detalles) ds->disableControls();
+        ScopeGuard reanudar([&] {
+            AdjuntarManejadores();
+            for (DataSet* ds : detalles) ds->enableControls();
+        });
 
-    try {
         Comando(*this, [&] { return DM.NuevoModelo(nombre); });
         FijarEdadServicioDesdeDatos();
         setWindowTitle(CaptionFor(false));
@@ -100,11 +101,7 @@ void TfrmMain::NuevoModelo(const QString& nombre) {
         CalcularSuplementacion();
         SeleccionarPagina(tbsOferta);
         cmbModelo->setFocus();
-    } catch (...) {
-        reanudar();
-        throw;
     }
-    reanudar();
 
     ActualizarCalculos2();
     SeleccionarPagina(tbsOferta);
@@ -119,24 +116,18 @@ void TfrmMain::Copiarmodelo1Click() {
         return;
     DM.GuardarPendientes();  // the copy holds what the grids show
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto alFinal = [this] {
+    ScopeGuard alFinal([this] {
         SeleccionarPagina(tbsOferta);
         cmbModelo->setFocus();
-    };
-    try {
+    });
+    {
+        WaitCursor reloj;
         Comando(*this, [&] {
             return DM.CopiarModelo(DM.EstadoDatoID(), NombreDeCopia(actual));
         });
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        alFinal();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     dialogs.message(QStringLiteral("Copia del modelo finalizada"), kTituloAplicacion,
                     Dialogs::Icon::None);
-    alFinal();
 }
 
 void TfrmMain::Cambiarnombredelmodelo1Click() {
@@ -159,14 +150,10 @@ void TfrmMain::Eliminarmodelo1Click() {
         return;
     DM.GuardarPendientes();  // a pending row of the deleted model could not be stored later
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        WaitCursor reloj;
         Comando(*this, [&] { DM.EliminarModelo(DM.EstadoDatoID()); });
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     SeleccionarPagina(tbsOferta);
     cmbModeloCloseUp();
     cmbModelo->setFocus();
