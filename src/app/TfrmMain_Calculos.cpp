@@ -67,10 +67,16 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
     // label must not keep a figure of an earlier state or of another model.
     w.lblMarcados->setText(conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
 
+    // Without a livestock area the stocking has no figure: a dash, never the text of an
+    // earlier state or of another model beside the fresh figures above.
     if (const auto& h = d.PorHectarea) {
-        w.lblCarga->setText(conUnidad(numfmt::formatF(h->Carga, 0), " kg/ha"));
-        w.lblExistencia->setText(conUnidad(numfmt::formatF(h->Existencia, 2), " cab/ha"));
-        w.lblProduccion->setText(conUnidad(numfmt::formatF(h->Produccion, 0), " kg/ha"));
+        const QString sinCifra = QStringLiteral("—");
+        w.lblCarga->setText(h->HayArea ? conUnidad(numfmt::formatF(h->Carga, 0), " kg/ha")
+                                       : sinCifra);
+        w.lblExistencia->setText(
+            h->HayArea ? conUnidad(numfmt::formatF(h->Existencia, 2), " cab/ha") : sinCifra);
+        w.lblProduccion->setText(h->HayArea ? conUnidad(numfmt::formatF(h->Produccion, 0), " kg/ha")
+                                            : sinCifra);
     }
 }
 

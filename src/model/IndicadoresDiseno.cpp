@@ -14,10 +14,11 @@ IndicadoresDiseno DerivarIndicadores(Calculos& c) {
     return d;
 }
 
-std::optional<CargaPorHectarea> DerivarCarga(Calculos& c, float superficieGanadera) {
+CargaPorHectarea DerivarCarga(Calculos& c, float superficieGanadera) {
     const float sg = superficieGanadera;
-    if (sg == 0) return std::nullopt;
     CargaPorHectarea h;
+    if (sg == 0) return h;
+    h.HayArea = true;
     h.Carga = float(static_cast<long double>(c.KilosRodeo()) / sg);
     h.Existencia = float(static_cast<long double>(c.CabezasRodeo()) / sg);
     h.Produccion = float(static_cast<long double>(c.ProduccionKg()) / sg);

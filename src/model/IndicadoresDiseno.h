@@ -3,8 +3,10 @@
 
 class Calculos;
 
-// Stocking of the livestock area: kg, head and kg produced per ha.
+// Stocking of the livestock area: kg, head and kg produced per ha. Without a livestock area
+// (a herd fed on supplements alone, or every resource grazed 0 months) there is no figure.
 struct CargaPorHectarea {
+    bool HayArea = false;
     float Carga = 0;       // KilosRodeo / SuperficieGanadera
     float Existencia = 0;  // CabezasRodeo / SuperficieGanadera
     float Produccion = 0;  // ProduccionKg / SuperficieGanadera
@@ -20,7 +22,7 @@ struct IndicadoresDiseno {
     bool HayExcedente = false;  // a surplus to sell: above 0, and female calves weaned
     float Vientres = 0;         // breeding females in service
     float Marcados = 0;         // calves marked: weaning x breeding females / 100
-    // None while the livestock area is 0; filled by DerivarCarga.
+    // Filled by DerivarCarga; none before.
     std::optional<CargaPorHectarea> PorHectarea;
 };
 
@@ -28,6 +30,6 @@ struct IndicadoresDiseno {
 // counts). None of it reads what the recalculation's store writes.
 IndicadoresDiseno DerivarIndicadores(Calculos& c);
 
-// The stocking per ha of livestock area; none when that area is 0. Run after the store:
-// the production weighs the bought heifers at the weight just stored.
-std::optional<CargaPorHectarea> DerivarCarga(Calculos& c, float superficieGanadera);
+// The stocking per ha of livestock area; no figure when that area is 0 (nothing is read then).
+// Run after the store: the production weighs the bought heifers at the weight just stored.
+CargaPorHectarea DerivarCarga(Calculos& c, float superficieGanadera);

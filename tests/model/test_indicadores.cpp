@@ -18,11 +18,11 @@ TEST(Indicadores, DefaultModel) {
     EXPECT_EQ(d.Marcados, 181.74f);  // 78 x 233 / 100, not rounded to heads
     EXPECT_FALSE(d.PorHectarea);
 
-    const auto h = DerivarCarga(m.calc, m.totales.SuperficieGanadera);
-    ASSERT_TRUE(h);
-    EXPECT_EQ(h->Carga, 112.68f);
-    EXPECT_EQ(h->Existencia, 0.362f);
-    EXPECT_EQ(h->Produccion, float((long double)m.calc.ProduccionKg() / 1000));
+    const CargaPorHectarea h = DerivarCarga(m.calc, m.totales.SuperficieGanadera);
+    ASSERT_TRUE(h.HayArea);
+    EXPECT_EQ(h.Carga, 112.68f);
+    EXPECT_EQ(h.Existencia, 0.362f);
+    EXPECT_EQ(h.Produccion, float((long double)m.calc.ProduccionKg() / 1000));
 }
 
 TEST(Indicadores, BoughtHeifersWeighAsTheCategoryEnteringServiceAtTheChosenAge) {
@@ -50,7 +50,7 @@ TEST(Indicadores, NoStockingWithoutLivestockArea) {
     m.Superficie("Campo natural", "SuperficieOcupacion=?", {0});
     m.Recalcular();
     ASSERT_EQ(m.totales.SuperficieGanadera, 0);
-    EXPECT_FALSE(DerivarCarga(m.calc, m.totales.SuperficieGanadera));
+    EXPECT_FALSE(DerivarCarga(m.calc, m.totales.SuperficieGanadera).HayArea);
 }
 
 }  // namespace
