@@ -235,7 +235,9 @@ TEST(ChartPainterTest, MarksOfManyItemsNeitherOverlapNorLeaveTheChart) {
                     EXPECT_FALSE(placed.labels[i].intersects(placed.labels[j]))
                         << what << " labels " << i << ", " << j;
             }
-            if (c.kind != ChartKind::Pie) EXPECT_GT(placed.labels.size(), 0) << what;
+            if (c.kind != ChartKind::Pie) {
+                EXPECT_GT(placed.labels.size(), 0) << what;
+            }
         }
 }
 
