@@ -87,7 +87,8 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
 // the bought heifers at the weight just stored. After a failure the labels of the steps that
 // went through are written all the same.
 void TfrmMain::ActualizarCalculos2() {
-    WaitCursor reloj(WaitCursor::Show::Now);
+    // Pending repaints wait until the recalculation is over: they show its result.
+    WaitCursor reloj;
     IndicadoresDiseno d = DerivarIndicadores(calc());
     auto hecho = TDM::PasoRecalculo::Inicio;
     ScopeGuard mostrarAlFinal([&] { mostrar(*this, d, hecho); });

@@ -18,10 +18,11 @@ namespace {
 
 void set(DataSet& ds, const char* field, const QVariant& v) { ds.fieldByName(field)->setValue(v); }
 
-void reabrir(SqlDataSet& q, const QString& sql) {
+// Opens a table's rows of the new model only (none yet): they are appended to it.
+void reabrir(SqlDataSet& q, const char* tabla, const char* columnaModelo, int datoId) {
     q.close();
-    q.setSql(sql);
-    q.setParams({});
+    q.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(tabla, columnaModelo));
+    q.setParams({datoId});
     q.open();
 }
 
@@ -62,7 +63,7 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         {"Rastrojos", nulo, nulo, nulo, nulo, nulo, 2, nulo},
         {"No ganadero", nulo, nulo, nulo, nulo, nulo, 12, nulo},
     };
-    reabrir(q, QStringLiteral("SELECT * FROM Superficies"));
+    reabrir(q, "Superficies", "SuperficieDatoID", datoId);
     for (const Recurso& r : recursos) {
         q.append();
         set(q, "SuperficieDatoID", datoId);
@@ -87,7 +88,7 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         {"Otros gastos", "C", nullptr}, {"Otros gastos/vientre", "C", "$/vie"},
         {"Estructura", "E", nullptr},   {"Gastos varios", "E", nullptr},
     };
-    reabrir(q, QStringLiteral("SELECT * FROM Costos"));
+    reabrir(q, "Costos", "CostoDatoID", datoId);
     for (const Costo& c : costos) {
         q.append();
         set(q, "CostoDatoID", datoId);
@@ -108,7 +109,7 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         {"V", "Terneras", "$/kg"},    {"C", "Toros", "$/cab"},
         {"C", "Vaquillonas reposición", "$/cab"},
     };
-    reabrir(q, QStringLiteral("SELECT * FROM Haciendas"));
+    reabrir(q, "Haciendas", "HaciendaDatoID", datoId);
     for (const Hacienda& h : haciendas) {
         q.append();
         set(q, "HaciendaDatoID", datoId);
@@ -118,7 +119,7 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         q.post();
     }
 
-    reabrir(q, QStringLiteral("SELECT * FROM HacParams"));
+    reabrir(q, "HacParams", "HacParamDatoID", datoId);
     for (const CategoriaPorDefecto& c : kCategoriasPorDefecto) {
         q.append();
         set(q, "HacParamDatoID", datoId);

@@ -233,6 +233,10 @@ void TDM::FiltrarModeloActual() {
                                   "CostoTipo='C' COLLATE NOCASE");
     AbrirConsulta(*tabHac_Param, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
     AbrirConsulta(*tabHPCalc, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
+    // The model's own row as it stands now: the recalculation re-reads only the row it stores,
+    // so a row read while another model was shown may be out of date.
+    if (tabDatos->active() && !tabDatos->isEditing() && !tabDatos->isEmpty())
+        tabDatos->refreshCurrentRow();
 }
 
 bool TDM::ExisteModelo(const QString& nombre) {

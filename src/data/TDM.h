@@ -113,7 +113,7 @@ public:
     void AbrirConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params = {});
     void EjecutarConsulta(SqlDataSet& query, const QString& sql, const QVariantList& params = {});
     // Re-queries the eight per-model datasets for the model named by Estado (a pending edit is
-    // dropped).
+    // dropped) and reads the current Datos row again.
     void FiltrarModeloActual();
     // Stores the grids' pending rows (an appended row nobody typed into is dropped): the window
     // calls it before the datasets are read again or closed, so that nothing typed is lost.

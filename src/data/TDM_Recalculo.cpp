@@ -50,6 +50,7 @@ void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& 
 
     // The derived fields, then the user's pending edit (only what the user changed).
     vista.post();
-    tabDatos->refresh();
+    // Only this row changed: the model list keeps the other rows as they were read.
+    tabDatos->refreshCurrentRow();
     paso = PasoRecalculo::Terminado;
 }

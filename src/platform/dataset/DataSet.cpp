@@ -199,19 +199,7 @@ void DataSet::takeRows(std::vector<QVector<QVariant>> loaded, bool keepIds) {
     for (size_t i = 0; i < loaded.size(); ++i) {
         Row r;
         r.values = std::move(loaded[i]);
-        r.values.resize(fieldCount());
-        for (int c = 0; c < fieldCount(); ++c) {
-            const Field& f = *fields_[size_t(c)];
-            if (f.isCalculated()) {
-                r.values[c] = QVariant();
-                continue;
-            }
-            try {
-                r.values[c] = f.coerce(r.values[c]);
-            } catch (const DataError&) {
-                r.values[c] = QVariant();  // a value the column's type cannot hold reads empty
-            }
-        }
+        coerceRow(r.values);
         if (key >= 0) {
             const QString k = keyText(r.values.value(key));
             auto it = idByKey.find(k);
@@ -229,6 +217,39 @@ void DataSet::takeRows(std::vector<QVector<QVariant>> loaded, bool keepIds) {
         fresh.push_back(std::move(r));
     }
     rows_ = std::move(fresh);
+}
+
+void DataSet::coerceRow(QVector<QVariant>& values) const {
+    values.resize(fieldCount());
+    for (int c = 0; c < fieldCount(); ++c) {
+        const Field& f = *fields_[size_t(c)];
+        if (f.isCalculated()) {
+            values[c] = QVariant();
+            continue;
+        }
+        try {
+            values[c] = f.coerce(values[c]);
+        } catch (const DataError&) {
+            values[c] = QVariant();  // a value the column's type cannot hold reads empty
+        }
+    }
+}
+
+void DataSet::refreshCurrentRow() {
+    checkActive();
+    checkBrowseMode();
+    if (!active()) return;
+    std::optional<QVector<QVariant>> fresh;
+    if (cursor_ >= 0) fresh = loadRow(rows_[size_t(cursor_)].values);
+    if (!fresh) {
+        refresh();
+        return;
+    }
+    coerceRow(*fresh);
+    rows_[size_t(cursor_)].values = std::move(*fresh);
+    eof_ = bof_ = false;
+    calcFields(cursor_);
+    emitRowChanged(cursor_);
 }
 
 void DataSet::refresh() {

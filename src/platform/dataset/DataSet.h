@@ -6,6 +6,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/dataset/DataError.h"
@@ -50,6 +51,10 @@ public:
     // Stores a pending edit (or cancels an untouched insert), re-reads the rows keeping the
     // statement, and puts the cursor back on the same key when it is still there.
     void refresh();
+    // As refresh(), for the current row only: stores a pending edit and reads that row again
+    // by its key. Reads every row, as refresh() does, when the source cannot read one row
+    // or the row is no longer there.
+    void refreshCurrentRow();
     // Re-runs the statement from scratch; the cursor goes to the first row.
     void requery();
 
@@ -106,6 +111,12 @@ protected:
         Bookmark id = 0;
     };
     virtual std::vector<QVector<QVariant>> loadRows() = 0;  // in field order
+    // The stored row of these values (found by its key), in field order; none when the source
+    // cannot tell or the row is gone.
+    virtual std::optional<QVector<QVariant>> loadRow(const QVector<QVariant>& values) {
+        Q_UNUSED(values);
+        return std::nullopt;
+    }
     virtual void describeFields() {}                        // add fields from the source
     // True when the fields made at the last open still describe what the source gives now:
     // open then keeps them and skips describeFields().
@@ -139,6 +150,7 @@ private:
     void calcFields(int row);
     void calcAllFields();
     void takeRows(std::vector<QVector<QVariant>> loaded, bool keepIds);
+    void coerceRow(QVector<QVariant>& values) const;
     void dropInsertRow();
     void emitRowChanged(int row);
     void emitCursorMoved();

@@ -121,11 +121,12 @@ QString SqlDataSet::tableName() const {
     return QString();
 }
 
-SqlDataSet::Statement* SqlDataSet::preparedStatement() const {
-    auto it = statements_.constFind(sql_);
+SqlDataSet::Statement* SqlDataSet::preparedStatement(const QString& text,
+                                                     qsizetype params) const {
+    auto it = statements_.constFind(text);
     if (it == statements_.constEnd()) return nullptr;
     Statement& st = **it;
-    if (st.params != params_.size() || !st.query->driver() || !st.query->driver()->isOpen())
+    if (st.params != params || !st.query->driver() || !st.query->driver()->isOpen())
         return nullptr;
     // Closing the connection finalizes its statements: the handle reads null then.
     const QVariant h = st.query->result()->handle();
@@ -135,25 +136,26 @@ SqlDataSet::Statement* SqlDataSet::preparedStatement() const {
     return &st;
 }
 
-SqlDataSet::Statement& SqlDataSet::runSelect() {
+SqlDataSet::Statement& SqlDataSet::run(const QString& text, const QVariantList& params) {
     const QSqlDatabase db = database();
-    Statement* st = preparedStatement();
+    Statement* st = preparedStatement(text, params.size());
     if (!st) {
-        statements_.remove(sql_);
+        statements_.remove(text);
         // Texts with values pasted in can be many: keep the latest ones only.
         if (statements_.size() >= kKeptStatements) statements_.clear();
         auto fresh = std::make_unique<Statement>();
+        fresh->text = text;
         fresh->query = std::make_unique<QSqlQuery>(db);
         fresh->query->setForwardOnly(true);
-        if (!fresh->query->prepare(sql_)) throw DataError(sqlErrorText(fresh->query->lastError()));
-        fresh->params = params_.size();
+        if (!fresh->query->prepare(text)) throw DataError(sqlErrorText(fresh->query->lastError()));
+        fresh->params = params.size();
         st = fresh.get();
-        statements_.insert(sql_, std::shared_ptr<Statement>(std::move(fresh)));
+        statements_.insert(text, std::shared_ptr<Statement>(std::move(fresh)));
     }
-    for (qsizetype i = 0; i < params_.size(); ++i) st->query->bindValue(int(i), params_[i]);
+    for (qsizetype i = 0; i < params.size(); ++i) st->query->bindValue(int(i), params[i]);
     if (!st->query->exec()) {
         const QSqlError e = st->query->lastError();
-        statements_.remove(sql_);
+        statements_.remove(text);
         throw DataError(sqlErrorText(e));
     }
     return *st;
@@ -161,7 +163,7 @@ SqlDataSet::Statement& SqlDataSet::runSelect() {
 
 bool SqlDataSet::fieldsStillValid() const {
     if (describedSql_ != sql_) return false;
-    const Statement* st = preparedStatement();
+    const Statement* st = preparedStatement(sql_, params_.size());
     return st && st->shape && st->shape->version == fieldsVersion();
 }
 
@@ -204,7 +206,7 @@ void SqlDataSet::readTableInfo() {
 void SqlDataSet::describeFields() {
     prefetched_.reset();
     describedSql_.clear();
-    Statement* known = preparedStatement();
+    Statement* known = preparedStatement(sql_, params_.size());
     if (known && known->shape && known->shape->version == fieldsVersion()) {
         // This text was opened before with the same declared fields: make the same fields
         // without asking the result for its columns again.
@@ -217,7 +219,7 @@ void SqlDataSet::describeFields() {
     }
     Statement& st = runSelect();
     st.shape.reset();
-    st.target.clear();
+    st.targetVersion = -1;
     QSqlQuery& q = *st.query;
     readTableInfo();
     const QSqlRecord rec = q.record();
@@ -243,8 +245,13 @@ void SqlDataSet::describeFields() {
             throw DataError(
                 QStringLiteral("%1: no se encontró el campo '%2'").arg(name(), f->fieldName()));
     if (!keyField_.isEmpty() && !findField(keyField_)) keyField_.clear();
-    prefetched_ = readRows(st);
     describedSql_ = sql_;
+    try {
+        prefetched_ = readRows(st);
+    } catch (...) {
+        describedSql_.clear();
+        throw;
+    }
     // A computed column's type follows its first value: such a text is described every time.
     if (typedByTable) {
         shape.version = fieldsVersion();
@@ -256,8 +263,10 @@ void SqlDataSet::describeFields() {
 
 std::vector<QVector<QVariant>> SqlDataSet::readRows(Statement& st) {
     QSqlQuery& q = *st.query;
-    if (st.target.isEmpty()) {
+    if (st.targetSql != describedSql_ || st.targetVersion != fieldsVersion()) {
         // Made once per statement and set of fields: the same columns come back.
+        st.targetSql = describedSql_;
+        st.targetVersion = fieldsVersion();
         const QSqlRecord rec = q.record();
         st.target = QVector<int>(rec.count(), -1);
         for (int i = 0; i < rec.count(); ++i) {
@@ -275,7 +284,7 @@ std::vector<QVector<QVariant>> SqlDataSet::readRows(Statement& st) {
     }
     if (q.lastError().isValid()) {
         const QSqlError e = q.lastError();
-        statements_.remove(sql_);
+        statements_.remove(st.text);
         throw DataError(sqlErrorText(e));
     }
     return rows;
@@ -287,7 +296,28 @@ std::vector<QVector<QVariant>> SqlDataSet::loadRows() {
         prefetched_.reset();
         return rows;
     }
-    return readRows(runSelect());
+    try {
+        return readRows(runSelect());
+    } catch (...) {
+        // A failed open keeps the fields of the open before: they are not this text's.
+        describedSql_.clear();
+        throw;
+    }
+}
+
+std::optional<QVector<QVariant>> SqlDataSet::loadRow(const QVector<QVariant>& values) {
+    const int key = keyFieldIndex();
+    if (key < 0 || values.value(key).isNull()) return std::nullopt;
+    // The statement itself, narrowed to the key: the row reads as the statement gives it.
+    QString inner = sql_.trimmed();
+    while (inner.endsWith(QLatin1Char(';'))) inner = inner.chopped(1).trimmed();
+    const QString text = QStringLiteral("SELECT * FROM (%1) WHERE %2 = ?")
+                             .arg(inner, quoted(fields()[size_t(key)]->fieldName()));
+    QVariantList binds = params_;
+    binds << dbValue(key, values.value(key));
+    auto rows = readRows(run(text, binds));
+    if (rows.size() != 1) return std::nullopt;
+    return std::move(rows.front());
 }
 
 int SqlDataSet::keyFieldIndex() const {

@@ -31,6 +31,7 @@ public:
 
 protected:
     std::vector<QVector<QVariant>> loadRows() override;
+    std::optional<QVector<QVariant>> loadRow(const QVector<QVariant>& values) override;
     void describeFields() override;
     bool fieldsStillValid() const override;
     void writeInsert(QVector<QVariant>& values) override;
@@ -61,16 +62,20 @@ private:
     };
     // One SELECT text, prepared once; a close of the connection finalizes it.
     struct Statement {
+        QString text;
         std::unique_ptr<QSqlQuery> query;
         qsizetype params = 0;
         std::optional<Shape> shape;  // none: described at every open
-        QVector<int> target;         // result column -> field index; empty: not made yet
+        QVector<int> target;         // result column -> field index, for the fields below
+        QString targetSql;           // the text the fields were made from
+        int targetVersion = -1;      // and the version of the declared fields
     };
     static constexpr int kKeptStatements = 32;
-    // The current text's statement when it is still prepared for this connection and values.
-    Statement* preparedStatement() const;
-    // Runs the current text with the current values, preparing it when needed.
-    Statement& runSelect();
+    // A text's statement when it is still prepared for this connection and number of values.
+    Statement* preparedStatement(const QString& text, qsizetype params) const;
+    // Runs a SELECT text with these values, preparing it when needed.
+    Statement& run(const QString& text, const QVariantList& params);
+    Statement& runSelect() { return run(sql_, params_); }
     void readTableInfo();
     std::vector<QVector<QVariant>> readRows(Statement& st);
     bool isTableColumn(int fieldIndex) const;

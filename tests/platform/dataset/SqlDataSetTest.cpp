@@ -523,3 +523,33 @@ TEST_F(SqlFixture, AReopenedConnectionIsReadAfresh) {
     EXPECT_NE(ds->findField("Extra"), nullptr);
     EXPECT_EQ(ds->findField("Qty"), nullptr);
 }
+
+// The current row read again alone: it stores the pending edit first, reads that row as the
+// file holds it now and leaves the other rows as they were read; a row no longer there makes
+// it read every row.
+TEST_F(SqlFixture, RefreshingTheCurrentRowReadsThatRowOnly) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items WHERE Qty < 100 ORDER BY Name;"));
+    QSignalSpy resets(ds.get(), &DataSet::dataReset);
+    ds->locate("Name", "b");
+    ds->edit();
+    ds->fieldByName("Price")->setAsFloat(9.5);
+    exec("UPDATE Items SET Qty = 21 WHERE Name = 'b'");
+    exec("UPDATE Items SET Qty = 11 WHERE Name = 'a'");
+    ds->refreshCurrentRow();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(scalar("SELECT Price FROM Items WHERE Name = 'b'").toDouble(), 9.5);
+    EXPECT_EQ(name(*ds), "b");
+    EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), 21);
+    EXPECT_EQ(ds->fieldByName("Price")->asFloat(), 9.5);
+    EXPECT_EQ(resets.count(), 0);
+    ds->first();
+    EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), 10);  // not read again
+
+    // Gone from the statement's rows: every row is read.
+    ds->locate("Name", "c");
+    exec("UPDATE Items SET Qty = 500 WHERE Name = 'c'");
+    ds->refreshCurrentRow();
+    EXPECT_EQ(ds->recordCount(), 2);
+    ds->first();
+    EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), 11);
+}
