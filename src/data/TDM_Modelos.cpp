@@ -115,7 +115,8 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
         ExigirModelo(*this, id);
         SqlDataSet& q = *qryCalculo;
         DataSet& origen = *tabDatos;
-        AbrirConsulta(q, QStringLiteral("SELECT * FROM Datos"));
+        // A view of the copied row alone: the copy is appended to it.
+        AbrirConsulta(q, QStringLiteral("SELECT * FROM Datos WHERE DatoID=?"), {id});
         q.append();
         q.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
         // Read and written as numbers: an empty figure becomes 0 in the copy.
@@ -152,8 +153,8 @@ void TDM::RenombrarModelo(int id, const QString& nombre) {
         d.edit();
         d.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
         d.post();
-        d.close();
-        d.open();
+        // The row as stored; the other models' rows did not change.
+        d.refreshCurrentRow();
         qryModelos->requery();
     });
 }
