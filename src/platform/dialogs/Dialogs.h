@@ -2,6 +2,7 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 // Every message box, input box and file dialog of the program goes through this interface,
@@ -27,10 +28,14 @@ public:
                                                 const QString& filter) = 0;
 };
 
-// The real dialogs, owned by a parent window (may be null).
+// The real dialogs, owned by a parent window (may be null). A file dialog asked for no folder
+// opens in the folder last used for its kind of file (the patterns of its filter), kept in the
+// settings file across runs, else in the user's documents folder.
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    // settingsFile: an ini file; empty: the application's own user settings.
+    explicit QtDialogs(QWidget* parent = nullptr, const QString& settingsFile = QString())
+        : parent_(parent), settingsFile_(settingsFile) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const QString& text, const QString& caption, Icon icon) override;
     bool question(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
@@ -42,6 +47,12 @@ public:
     std::optional<QString> openFileName(const QString& caption, const QString& dir,
                                         const QString& filter) override;
 
+    // The folder a file dialog of this filter opens in when asked for none.
+    QString startFolder(const QString& filter) const;
+
 private:
+    std::optional<QString> runFileDialog(QFileDialog& dialog, const QString& filter);
+
     QWidget* parent_;
+    QString settingsFile_;
 };

@@ -1,21 +1,63 @@
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <memory>
 
 #include "platform/dialogs/Dialogs.h"
 
 namespace {
 QMessageBox::Icon toQt(Dialogs::Icon icon) {
     switch (icon) {
-        case Dialogs::Icon::Information: return QMessageBox::Information;
-        case Dialogs::Icon::Warning: return QMessageBox::Warning;
-        case Dialogs::Icon::Error: return QMessageBox::Critical;
-        case Dialogs::Icon::Question: return QMessageBox::Question;
-        case Dialogs::Icon::None: break;
+        case Dialogs::Icon::Information:
+            return QMessageBox::Information;
+        case Dialogs::Icon::Warning:
+            return QMessageBox::Warning;
+        case Dialogs::Icon::Error:
+            return QMessageBox::Critical;
+        case Dialogs::Icon::Question:
+            return QMessageBox::Question;
+        case Dialogs::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
+// The file model writes its dates in the system's locale, which may not be the program's: the
+// dialog shows them in the program's.
+class ProgramLocaleDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        static constexpr int kDateColumn = 3;
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(mapToSource(index)),
+                                      QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+std::unique_ptr<QSettings> openSettings(const QString& file) {
+    if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    const QString app = QCoreApplication::applicationName();
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, app, app);
+}
+
+// The kind of file of a filter: its patterns ("*.pdf"), the whole filter when it has none.
+QString kindOf(const QString& filter) {
+    const auto m = QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(filter);
+    return QStringLiteral("FileDialogs/") + (m.hasMatch() ? m.captured(1) : filter);
+}
+
 }  // namespace
 
 void QtDialogs::message(const QString& text, const QString& caption, Icon icon) {
@@ -24,8 +66,7 @@ void QtDialogs::message(const QString& text, const QString& caption, Icon icon) 
 }
 
 bool QtDialogs::question(const QString& text, const QString& caption, Icon icon) {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, parent_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     return box.exec() == QMessageBox::Yes;
@@ -42,17 +83,34 @@ std::optional<QString> QtDialogs::inputQuery(const QString& caption, const QStri
 std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QString& dir,
                                                const QString& fileName, const QString& filter,
                                                const QString& defaultSuffix) {
-    QFileDialog dlg(parent_, caption, dir, filter);
+    QFileDialog dlg(parent_, caption, dir.isEmpty() ? startFolder(filter) : dir, filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(defaultSuffix);
     dlg.selectFile(fileName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first();
+    return runFileDialog(dlg, filter);
 }
 
 std::optional<QString> QtDialogs::openFileName(const QString& caption, const QString& dir,
                                                const QString& filter) {
-    QString f = QFileDialog::getOpenFileName(parent_, caption, dir, filter);
-    if (f.isEmpty()) return std::nullopt;
-    return f;
+    QFileDialog dlg(parent_, caption, dir.isEmpty() ? startFolder(filter) : dir, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dlg, filter);
+}
+
+QString QtDialogs::startFolder(const QString& filter) const {
+    const QString last = openSettings(settingsFile_)->value(kindOf(filter)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// Qt's own dialog rather than the desktop's, so that its texts are the program's language.
+std::optional<QString> QtDialogs::runFileDialog(QFileDialog& dialog, const QString& filter) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ProgramLocaleDates(&dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString file = dialog.selectedFiles().first();
+    openSettings(settingsFile_)->setValue(kindOf(filter), QFileInfo(file).absolutePath());
+    return file;
 }

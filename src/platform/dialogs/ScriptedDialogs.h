@@ -14,9 +14,9 @@ public:
         Icon icon = Icon::None;
     };
 
-    std::deque<bool> questionAnswers;                   // default: No
-    std::deque<std::optional<QString>> inputAnswers;    // default: cancelled
-    std::deque<std::optional<QString>> fileAnswers;     // default: cancelled
+    std::deque<bool> questionAnswers;                 // default: No
+    std::deque<std::optional<QString>> inputAnswers;  // default: cancelled
+    std::deque<std::optional<QString>> fileAnswers;   // default: cancelled
     std::vector<Shown> shown;
 
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
@@ -41,8 +41,8 @@ public:
     std::optional<QString> saveFileName(const QString& caption, const QString& dir,
                                         const QString& fileName, const QString& filter,
                                         const QString& suffix) override {
-        shown.push_back({"save", dir + "|" + fileName + "|" + filter + "|" + suffix, caption,
-                         Icon::None});
+        shown.push_back(
+            {"save", dir + "|" + fileName + "|" + filter + "|" + suffix, caption, Icon::None});
         return pop(fileAnswers);
     }
     std::optional<QString> openFileName(const QString& caption, const QString& dir,
