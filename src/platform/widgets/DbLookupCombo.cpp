@@ -119,6 +119,8 @@ void DbLookupCombo::rowStored(int row) {
 
 void DbLookupCombo::showKey() {
     const QVariant key = keyValue();
+    // Mostly the item shown already has the key: no need to look through every item.
+    if (!key.isNull() && currentIndex() >= 0 && sameKey(itemData(currentIndex()), key)) return;
     int index = -1;
     for (int i = 0; i < count() && !key.isNull(); ++i)
         if (sameKey(itemData(i), key)) {
