@@ -12,7 +12,7 @@
 #include "data/TDM.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "support/db/TempDatabase.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 // The real main window over a first database in a temporary APPDATA, under a Spanish locale,
 // offscreen, with the start sequence run.

@@ -5,7 +5,7 @@
 
 #include "data/TotalesCorrientes.h"
 #include "support/db/TempDatabase.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

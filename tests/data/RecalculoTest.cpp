@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/db/TempDatabase.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/db/TempDatabase.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 TEST(ParametroHacienda, KeysAndCodes) {
     ConnectedDM c;

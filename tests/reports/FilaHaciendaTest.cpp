@@ -3,7 +3,7 @@
 
 #include "model/ModeloDePrueba.h"
 #include "model/FilaHacienda.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

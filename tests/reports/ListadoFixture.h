@@ -6,7 +6,7 @@
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 // A first database's model, a report component and a context as the main window would give
 // them, under a Spanish locale. The preview is not shown: Mostrar prepares and counts.

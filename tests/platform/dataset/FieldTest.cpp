@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "platform/dataset/MemoryDataSet.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

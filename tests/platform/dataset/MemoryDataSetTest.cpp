@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dataset/MemoryDataSet.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 TEST(MemoryDataSet, HoldsRowsWhileOpen) {
     MemoryDataSet vt(QStringLiteral("vtRep"));

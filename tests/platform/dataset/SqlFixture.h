@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/dataset/SqlDataSet.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 // A small SQLite file of its own: Items (autonumber key, text, real, integer, boolean with a
 // default), State (one row, no key). Rows: a/1.5/10/true, b/2.5/20/false, c/3.5/30/true.

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "platform/dialogs/Dialogs.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/format/NumberFormat.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

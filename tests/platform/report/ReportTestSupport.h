@@ -4,7 +4,7 @@
 #include "platform/dataset/MemoryDataSet.h"
 #include "platform/report/Layout.h"
 #include "platform/report/PreparedDocument.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 // Small builders for layouts in tests.
 namespace rt {

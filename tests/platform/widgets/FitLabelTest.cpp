@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "platform/widgets/FitLabel.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

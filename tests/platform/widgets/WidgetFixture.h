@@ -15,7 +15,7 @@
 
 #include "platform/dataset/SqlDataSet.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 // A SQLite file of its own, a window to put widgets in (shown and active, so that focus and
 // keys behave as for a user) and scripted dialogs. Numbers in a Spanish locale.

@@ -13,7 +13,7 @@
 
 #include "app/manual/TFManual.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

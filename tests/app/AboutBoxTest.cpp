@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/AboutBox.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/archive/ZipArchive.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

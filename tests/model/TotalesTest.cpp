@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include "ModeloDePrueba.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 
 #include "app/TraduccionQt.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 TEST(TraduccionQt, QtsOwnButtonsAndDialogTextsAreSpanish) {
     QTranslator* t = InstalarTraduccionQt(*QCoreApplication::instance());

@@ -13,7 +13,7 @@
 #include "app/backup/Respaldo.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "support/db/TempDatabase.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 inline QByteArray leerArchivo(const QString& path) {
     QFile f(path);

@@ -6,7 +6,7 @@
 #include <QRandomGenerator>
 
 #include "FirstDatabase.h"
-#include "backup_fixture.h"
+#include "BackupFixture.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/TraduccionQt.h"
 #include "platform/dialogs/Dialogs.h"
-#include "support/qstring_print.h"
+#include "support/QStringPrint.h"
 
 namespace {
 
