@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include "platform/dataset/SameText.h"
 #include "platform/dataset/SqlErrorText.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -166,6 +167,7 @@ void TDM::ConectarBase() {
     db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
                        QStringLiteral("?mode=rw"));
     if (!db.open()) throw DataError(sqlErrorText(db.lastError()));
+    registerSameText(db);  // the model-name test runs in SQL
 
     try {
         // 4. The current model row, then the models; tabDatos stands on the current model.
@@ -243,18 +245,12 @@ bool TDM::ExisteModelo(const QString& nombre) {
     // The name is bound, never pasted, and compared without regard to case, accented letters
     // included (SQLite's own NOCASE folds ASCII only).
     // Names that differ only in surrounding blanks look the same in the selector: they count
-    // as one. The alias reads a name whole (blanks may carry it past the column's 50).
+    // as one. same_text trims and folds both sides in the file itself.
     AbrirConsulta(*qryCalculo,
-                  QStringLiteral("SELECT DatoID, DatoModeloNombre AS Nombre FROM Datos"));
-    const QString buscado = nombre.trimmed();
-    bool existe = false;
-    Field* f = qryCalculo->fieldByName(QStringLiteral("Nombre"));
-    for (qryCalculo->first(); !qryCalculo->eof(); qryCalculo->next()) {
-        if (QString::compare(f->asString().trimmed(), buscado, Qt::CaseInsensitive) == 0) {
-            existe = true;
-            break;
-        }
-    }
+                  QStringLiteral("SELECT COUNT(*) AS n FROM "
+                                 "(SELECT 1 FROM Datos WHERE same_text(DatoModeloNombre, ?) LIMIT 1)"),
+                  {nombre});
+    const bool existe = qryCalculo->fieldByName(QStringLiteral("n"))->asInteger() > 0;
     qryCalculo->close();
     if (!existe) return false;
     dialogs_.message(QStringLiteral("Ya existe un modelo con nombre \"") + nombre +
