@@ -78,18 +78,40 @@ QVariant DbLookupCombo::keyValue() const {
     return f->value();
 }
 
+namespace {
+bool sameItemKey(const QVariant& shown, const QVariant& k) {
+    return shown == k && shown.isNull() == k.isNull();
+}
+}  // namespace
+
 void DbLookupCombo::rebuild() {
     const QSignalBlocker block(this);
     Field* key = keyField();
     Field* name = listField();
     const int n = key && name ? list_->recordCount() : 0;
-    if (n != count()) {
-        clear();
-        for (int row = 0; row < n; ++row) addItem(listText(*name, row), listKey(*key, row));
+    const int c = count();
+    if (n == c) {
+        // The list re-read or a row stored: only the items that differ change.
+        for (int row = 0; row < n; ++row) rebuildItem(*key, *name, row);
         return;
     }
-    // The list re-read or a row stored: only the items that differ change.
-    for (int row = 0; row < n; ++row) rebuildItem(*key, *name, row);
+    // Rows put in or taken out: the items that still match at both ends stay, the ones between
+    // are replaced.
+    auto same = [&](int item, int row) {
+        return sameItemKey(itemData(item), listKey(*key, row)) &&
+               itemText(item) == listText(*name, row);
+    };
+    int head = 0;
+    while (head < n && head < c && same(head, head)) ++head;
+    int tail = 0;
+    while (tail < n - head && tail < c - head && same(c - 1 - tail, n - 1 - tail)) ++tail;
+    if (head == 0 && tail == 0) {
+        clear();
+    } else {
+        for (int item = c - tail - 1; item >= head; --item) removeItem(item);
+    }
+    for (int row = head; row < n - tail; ++row)
+        insertItem(row, listText(*name, row), listKey(*key, row));
 }
 
 void DbLookupCombo::rebuildItem(Field& key, Field& name, int row) {
@@ -97,7 +119,7 @@ void DbLookupCombo::rebuildItem(Field& key, Field& name, int row) {
     const QVariant k = listKey(key, row);
     if (itemText(row) != text) setItemText(row, text);
     const QVariant shown = itemData(row);
-    if (shown != k || shown.isNull() != k.isNull()) setItemData(row, k);
+    if (!sameItemKey(shown, k)) setItemData(row, k);
 }
 
 QString DbLookupCombo::listText(Field& name, int row) {

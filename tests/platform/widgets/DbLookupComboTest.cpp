@@ -170,6 +170,44 @@ TEST_F(DbLookupComboTest, ItemsFollowEveryChangeOfTheList) {
              models->remove();
          },
          {"1 Alef", "4 Delta", "5 Epsilon"}, ""},
+        // A changed count keeps the matching items at both ends: each place must come out right.
+        {"one put in between",
+         [&] {
+             exec("INSERT INTO Models (ModelID, ModelName) VALUES (3, 'Gama 2')");
+             models->requery();
+         },
+         {"1 Alef", "3 Gama 2", "4 Delta", "5 Epsilon"}, ""},
+        {"one put in first, two after it taken out",
+         [&] {
+             exec("INSERT INTO Models (ModelID, ModelName) VALUES (0, 'Cero')");
+             exec("DELETE FROM Models WHERE ModelID IN (3, 4)");
+             models->requery();
+         },
+         {"0 Cero", "1 Alef", "5 Epsilon"}, ""},
+        {"the first and the last taken out",
+         [&] {
+             exec("DELETE FROM Models WHERE ModelID IN (0, 5)");
+             models->requery();
+         },
+         {"1 Alef"}, ""},
+        {"one added while the other was renamed",
+         [&] {
+             exec("UPDATE Models SET ModelName = 'Uno' WHERE ModelID = 1");
+             exec("INSERT INTO Models (ModelID, ModelName) VALUES (7, 'Siete')");
+             models->requery();
+         },
+         {"1 Uno", "7 Siete"}, ""},
+        {"same names, keys changed",
+         [&] {
+             exec("UPDATE Models SET ModelID = 8 WHERE ModelID = 7");
+             exec("INSERT INTO Models (ModelID, ModelName) VALUES (9, 'Uno')");
+             models->requery();
+         },
+         {"1 Uno", "8 Siete", "9 Uno"}, ""},
+        {"all taken out", [&] {
+             exec("DELETE FROM Models");
+             models->requery();
+         }, {}, ""},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
