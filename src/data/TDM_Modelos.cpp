@@ -1,6 +1,7 @@
 // The model commands' writes: new, copy, rename and delete, each as one transaction.
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <optional>
 
 #include "data/ModeloPorDefecto.h"
 #include "data/TDM.h"
@@ -74,6 +75,32 @@ void ExigirModelo(TDM& dm, int id) {
             "El modelo ya no está en la base de datos: no se hizo ningún cambio."));
 }
 
+// The model list after model id was written (or, without a name, deleted): that row alone
+// is read again and put where the list's order by name puts it, among the rows that did not
+// change. Names equal to another's leave their order to SQLite: the whole list is read then.
+void ReleerEnLista(TDM& dm, int id, const std::optional<QString>& nombre) {
+    std::optional<int> lugar;
+    if (nombre) {
+        SqlDataSet& q = *dm.qryCalculo;
+        // The list's order: no name first, then by name as stored.
+        dm.AbrirConsulta(
+            q,
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM Datos WHERE DatoModeloNombre IS NULL "
+                           "OR DatoModeloNombre < ?) AS antes, "
+                           "(SELECT COUNT(*) FROM Datos WHERE DatoModeloNombre = ?) AS iguales"),
+            {*nombre, *nombre});
+        const int antes = q.fieldByName(QStringLiteral("antes"))->asInteger();
+        const int iguales = q.fieldByName(QStringLiteral("iguales"))->asInteger();
+        q.close();
+        if (iguales != 1) {
+            dm.qryModelos->requery();
+            return;
+        }
+        lugar = antes;
+    }
+    dm.qryModelos->requeryRow(id, lugar);
+}
+
 }  // namespace
 
 void TDM::Releer() {
@@ -101,7 +128,7 @@ int TDM::NuevoModelo(const QString& nombre) {
             throw;
         }
         tabDatos->enableControls();
-        qryModelos->requery();
+        ReleerEnLista(*this, id, nombre);
         AgregarDetallesPorDefecto(*qryCalculo, id);
         PonerModeloActual(*this, id);
         FiltrarModeloActual();
@@ -141,7 +168,7 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
 
         tabDatos->close();
         tabDatos->open();  // the selector puts it back on the current model
-        qryModelos->requery();
+        ReleerEnLista(*this, copia, nombre);
     });
     return copia;
 }
@@ -155,7 +182,7 @@ void TDM::RenombrarModelo(int id, const QString& nombre) {
         d.post();
         // The row as stored; the other models' rows did not change.
         d.refreshCurrentRow();
-        qryModelos->requery();
+        ReleerEnLista(*this, d.fieldByName(QStringLiteral("DatoID"))->asInteger(), nombre);
     });
 }
 
@@ -170,8 +197,9 @@ void TDM::EliminarModelo(int id) {
                              {id});
         }
         // The cursor goes to the row that followed, or to the one before the last.
+        const int borrado = tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger();
         tabDatos->remove();
-        qryModelos->requery();
+        ReleerEnLista(*this, borrado, std::nullopt);
         PonerModeloActual(*this, tabDatos->isEmpty()
                               ? 0
                               : tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger());

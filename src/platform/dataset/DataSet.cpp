@@ -155,13 +155,7 @@ void DataSet::open() {
 
     rows_.clear();
     takeRows(std::move(loaded), false);
-    buffer_.clear();
-    changed_.clear();
-    bufferTouched_ = false;
-    insertFrom_ = -1;
-    cursor_ = rows_.empty() ? -1 : 0;
-    bof_ = true;
-    eof_ = rows_.empty();
+    toFirstRowBrowsing();
     setState(DataSetState::Browse);
     calcAllFields();
     emitReset();
@@ -183,6 +177,16 @@ void DataSet::close() {
     clearRowsAndBuffer();
     setState(DataSetState::Inactive);
     emitReset();
+}
+
+void DataSet::toFirstRowBrowsing() {
+    buffer_.clear();
+    changed_.clear();
+    bufferTouched_ = false;
+    insertFrom_ = -1;
+    cursor_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
 }
 
 void DataSet::takeRows(std::vector<QVector<QVariant>> loaded, bool keepIds) {
@@ -287,6 +291,39 @@ void DataSet::requery() {
         close();
     }
     open();
+}
+
+void DataSet::requeryRow(const QVariant& key, std::optional<int> at) {
+    const int k = keyFieldIndex();
+    if (active()) checkBrowseMode();
+    if (!active() || k < 0 || key.isNull()) {
+        requery();
+        return;
+    }
+    std::optional<QVector<QVariant>> fresh;
+    if (at) {
+        QVector<QVariant> probe(fieldCount());
+        probe[k] = key;
+        fresh = loadRow(probe);
+        if (!fresh) {
+            requery();
+            return;
+        }
+        coerceRow(*fresh);
+    }
+    std::erase_if(rows_, [&](const Row& r) { return sameValue(r.values.value(k), key); });
+    int placed = -1;
+    if (fresh) {
+        placed = std::clamp(*at, 0, int(rows_.size()));
+        Row r;
+        r.values = std::move(*fresh);
+        r.id = nextId_++;
+        rows_.insert(rows_.begin() + placed, std::move(r));
+    }
+    toFirstRowBrowsing();
+    calcFields(placed);  // the other rows are as they were
+    emitReset();
+    emitCursorMoved();
 }
 
 std::vector<QVector<QVariant>> DataSet::currentRows() const {

@@ -57,6 +57,11 @@ public:
     void refreshCurrentRow();
     // Re-runs the statement from scratch; the cursor goes to the first row.
     void requery();
+    // As requery() when only the row of this key changed in the source: that row alone is
+    // taken out and, when `at` is given, read again and put at that place among the others
+    // (the place it takes in the statement's order); the cursor goes to the first row.
+    // Re-queries when the source cannot read one row or the row is gone.
+    void requeryRow(const QVariant& key, std::optional<int> at);
 
     // --- Cursor. Moving the cursor stores a pending edit first (an untouched insert is
     // cancelled instead).
@@ -146,6 +151,8 @@ private:
     void reindexFields();
     void checkBrowseMode();  // stores a pending edit, cancels an untouched insert
     void clearRowsAndBuffer();
+    // No pending edit, the cursor on the first row (as after an open).
+    void toFirstRowBrowsing();
     void setState(DataSetState s);
     void calcFields(int row);
     void calcAllFields();

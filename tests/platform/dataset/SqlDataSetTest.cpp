@@ -553,3 +553,44 @@ TEST_F(SqlFixture, RefreshingTheCurrentRowReadsThatRowOnly) {
     ds->first();
     EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), 11);
 }
+
+// One row changed in the file: requeryRow reads that row alone and puts it at the place given;
+// the others stay as they were read. A row it cannot read makes it read every row.
+TEST_F(SqlFixture, RequeryRowReadsOneRowAgainAndPutsItInPlace) {
+    auto ds = openQuery(QStringLiteral("SELECT ItemID, Name FROM Items ORDER BY Name"));
+    auto names = [&] {
+        QStringList out;
+        for (int r = 0; r < ds->recordCount(); ++r)
+            out << ds->valueAt(r, ds->fieldByName("Name")->index()).toString();
+        return out;
+    };
+    struct Step {
+        const char* what;
+        const char* sql;
+        QVariant key;
+        std::optional<int> at;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"renamed, moves to the end", "UPDATE Items SET Name='z' WHERE ItemID=1", 1, 2,
+         {"b", "c", "z"}},
+        {"added, first", "INSERT INTO Items (ItemID, Name) VALUES (9, 'A')", 9, 0,
+         {"A", "b", "c", "z"}},
+        {"added, in between", "INSERT INTO Items (ItemID, Name) VALUES (8, 'bb')", 8, 2,
+         {"A", "b", "bb", "c", "z"}},
+        {"deleted", "DELETE FROM Items WHERE ItemID=3", 3, std::nullopt, {"A", "b", "bb", "z"}},
+        // Gone from the file while a place is asked for: every row is read.
+        {"gone", "DELETE FROM Items WHERE ItemID IN (2, 9)", 2, 1, {"bb", "z"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        exec(QString::fromUtf8(s.sql));
+        ds->last();
+        QSignalSpy resets(ds.get(), &DataSet::dataReset);
+        ds->requeryRow(s.key, s.at);
+        EXPECT_EQ(names(), s.expected);
+        EXPECT_EQ(ds->recNo(), 0);  // as after a requery
+        EXPECT_EQ(name(*ds), s.expected.first());
+        EXPECT_GE(resets.count(), 1);
+    }
+}
