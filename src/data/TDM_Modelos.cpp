@@ -85,9 +85,8 @@ void ReleerEnLista(TDM& dm, int id, const std::optional<QString>& nombre) {
         // The list's order: no name first, then by name as stored.
         dm.AbrirConsulta(
             q,
-            QStringLiteral("SELECT (SELECT COUNT(*) FROM Datos WHERE DatoModeloNombre IS NULL "
-                           "OR DatoModeloNombre < ?) AS antes, "
-                           "(SELECT COUNT(*) FROM Datos WHERE DatoModeloNombre = ?) AS iguales"),
+            QStringLiteral("SELECT TOTAL(DatoModeloNombre IS NULL OR DatoModeloNombre < ?) "
+                           "AS antes, TOTAL(DatoModeloNombre = ?) AS iguales FROM Datos"),
             {*nombre, *nombre});
         const int antes = q.fieldByName(QStringLiteral("antes"))->asInteger();
         const int iguales = q.fieldByName(QStringLiteral("iguales"))->asInteger();
@@ -166,8 +165,13 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
                              {copia, id});
         }
 
-        tabDatos->close();
-        tabDatos->open();  // the selector puts it back on the current model
+        // The copy's row alone joins the models' rows, where the file's order by key puts
+        // it; the cursor goes to the first row and the selector puts it back on the current
+        // model, as after opening every row again.
+        AbrirConsulta(q, QStringLiteral("SELECT COUNT(*) AS n FROM Datos WHERE DatoID<?"), {copia});
+        const int antes = q.fieldByName(QStringLiteral("n"))->asInteger();
+        q.close();
+        tabDatos->requeryRow(copia, antes);
         ReleerEnLista(*this, copia, nombre);
     });
     return copia;
