@@ -62,7 +62,6 @@ Field* DataSet::addField(const QString& name, FieldType type, int size) {
             if (f.name_.compare(name, Qt::CaseInsensitive) == 0 && f.type_ == type &&
                 f.size_ == size) {
                 f.index_ = fieldCount();
-                byName_.clear();
                 fields_.push_back(std::move(*it));
                 staleFields_.erase(it);
                 return fields_.back().get();
@@ -72,7 +71,6 @@ Field* DataSet::addField(const QString& name, FieldType type, int size) {
     auto f = std::make_unique<Field>(this, fieldCount(), name, type, size, false);
     f->dynamic_ = opening_;
     if (!opening_) ++fieldsVersion_;
-    byName_.clear();
     fields_.push_back(std::move(f));
     return fields_.back().get();
 }
@@ -82,13 +80,13 @@ Field* DataSet::addCalculatedField(const QString& name, FieldType type, int size
     if (findField(name))
         throw DataError(QStringLiteral("%1: el campo '%2' ya existe").arg(name_, name));
     ++fieldsVersion_;
-    byName_.clear();
     fields_.push_back(std::make_unique<Field>(this, fieldCount(), name, type, size, true));
     return fields_.back().get();
 }
 
 Field* DataSet::findField(const QString& name) const {
-    // Routines look fields up by name on every read: remember what each name found.
+    // Routines look fields up by name on every read: remember what each name found. Adding a
+    // field keeps what was found (no two fields share a name); removing one forgets it all.
     if (auto hit = byName_.constFind(name); hit != byName_.constEnd()) return *hit;
     for (const auto& f : fields_)
         if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
@@ -151,7 +149,8 @@ void DataSet::open() {
         throw;
     }
     staleFields_.clear();
-    reindexFields();
+    // Kept fields keep their places, and the names looked up keep finding them.
+    if (!keepFields) reindexFields();
 
     rows_.clear();
     takeRows(std::move(loaded), false);

@@ -162,9 +162,22 @@ SqlDataSet::Statement& SqlDataSet::run(const QString& text, const QVariantList& 
 }
 
 bool SqlDataSet::fieldsStillValid() const {
-    if (describedSql_ != sql_) return false;
     const Statement* st = preparedStatement(sql_, params_.size());
-    return st && st->shape && st->shape->version == fieldsVersion();
+    if (!st || !st->shape || st->shape->version != fieldsVersion()) return false;
+    if (describedSql_ == sql_) return true;
+    if (describedSql_.isEmpty()) return false;  // the last open failed
+    // Another text over the same table (another condition) makes the very same fields.
+    const Shape& shape = *st->shape;
+    if (shape.keyField != keyField_ || shape.tableColumns != tableColumns_) return false;
+    size_t next = 0;
+    for (const auto& f : fields()) {
+        if (!f->isDynamic()) continue;
+        if (next >= shape.fields.size()) return false;
+        const Shape::NewField& made = shape.fields[next++];
+        if (f->fieldName() != made.name || f->type() != made.type || f->size() != made.size)
+            return false;
+    }
+    return next == shape.fields.size();
 }
 
 void SqlDataSet::readTableInfo() {
@@ -296,6 +309,9 @@ std::vector<QVector<QVariant>> SqlDataSet::loadRows() {
         prefetched_.reset();
         return rows;
     }
+    // Fields kept from another text of the same shape now stand for this one.
+    if (describedSql_ != sql_ && fieldsStillValid())
+        describedSql_ = sql_;
     try {
         return readRows(runSelect());
     } catch (...) {

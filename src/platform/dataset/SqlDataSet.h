@@ -44,6 +44,7 @@ private:
     struct Column {
         QString declaredType;
         bool primaryKey = false;
+        bool operator==(const Column&) const = default;
     };
     QSqlDatabase database() const;
     QString tableName() const;  // the update table, else the first name after FROM

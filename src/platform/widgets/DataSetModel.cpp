@@ -39,15 +39,27 @@ void DataSetModel::setEditable(bool editable) {
         emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
 }
 
-void DataSetModel::rebuildColumns() {
-    columns_ = declared_;
-    if (!columns_.isEmpty() || !dataSet_) return;
+QVector<DbGridColumn> DataSetModel::madeColumns() const {
+    QVector<DbGridColumn> columns = declared_;
+    if (!columns.isEmpty() || !dataSet_) return columns;
     for (const auto& f : dataSet_->fields()) {
         DbGridColumn c;
         c.fieldName = f->fieldName();
         c.checkBox = f->type() == FieldType::Boolean;
-        columns_ << c;
+        columns << c;
     }
+    return columns;
+}
+
+bool DataSetModel::sameShape(const QVector<DbGridColumn>& columns, int rows) const {
+    if (rows != rows_ || columns.size() != columns_.size()) return false;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const DbGridColumn &a = columns[i], &b = columns_[i];
+        if (a.fieldName != b.fieldName || a.title != b.title || a.width != b.width ||
+            a.readOnly != b.readOnly || a.pickList != b.pickList || a.checkBox != b.checkBox)
+            return false;
+    }
+    return true;
 }
 
 bool DataSetModel::countChanged() {
@@ -56,10 +68,20 @@ bool DataSetModel::countChanged() {
 }
 
 void DataSetModel::reset() {
-    beginResetModel();
-    rebuildColumns();
-    rows_ = dataSet_ && dataSet_->active() ? dataSet_->recordCount() : 0;
-    endResetModel();
+    QVector<DbGridColumn> columns = madeColumns();
+    const int rows = dataSet_ && dataSet_->active() ? dataSet_->recordCount() : 0;
+    if (sameShape(columns, rows)) {
+        // Rows re-read with the same columns and count: the view repaints the new values and
+        // keeps its current cell, scroll position and column widths.
+        emit rowsReread();
+        if (rows_ > 0 && !columns_.isEmpty())
+            emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
+    } else {
+        beginResetModel();
+        columns_ = std::move(columns);
+        rows_ = rows;
+        endResetModel();
+    }
     emit cursorRowChanged(dataSet_ && dataSet_->active() ? dataSet_->recNo() : -1);
 }
 

@@ -45,9 +45,13 @@ public:
 signals:
     void cursorRowChanged(int row);  // the dataset's cursor moved (or the rows were re-read)
     void stateChanged();             // the dataset's state changed (the indicator shows it)
+    // The rows were read again with the same columns and count: no model reset follows, only
+    // dataChanged over every cell.
+    void rowsReread();
 
 private:
-    void rebuildColumns();
+    QVector<DbGridColumn> madeColumns() const;  // the declared ones, else one per field
+    bool sameShape(const QVector<DbGridColumn>& columns, int rows) const;
     void reset();
     bool countChanged();
     void onRowChanged(int row);

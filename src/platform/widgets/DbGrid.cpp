@@ -54,9 +54,11 @@ DbGrid::DbGrid(QWidget* parent)
     indicator_->setSectionResizeMode(QHeaderView::Fixed);
 
     // Closed here rather than released by the reset, so that the focus stays in the grid.
-    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    const auto closeEditor = [this] {
         if (isEditorOpen()) closeCellEditor(false);
-    });
+    };
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, closeEditor);
+    connect(model_, &DataSetModel::rowsReread, this, closeEditor);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
         const int n = model_->rowCount();

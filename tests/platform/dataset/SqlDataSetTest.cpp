@@ -491,6 +491,52 @@ TEST_F(SqlFixture, ATextTakenUpAgainGetsItsOwnFields) {
     EXPECT_EQ(ds->fieldByName("Amount")->asInteger(), 30);
 }
 
+// Texts over the same table that differ only in their condition share one set of fields:
+// each open still runs its own text, and edits go to the row read.
+TEST_F(SqlFixture, TextsOfTheSameShapeKeepTheFieldsAndReadTheirOwnRows) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items WHERE Qty < 25 ORDER BY Qty"));
+    const struct {
+        const char* sql;
+        QStringList names;
+        bool sameFields;
+    } texts[] = {
+        {"SELECT * FROM Items WHERE Qty > 15 ORDER BY Qty DESC", {"c", "b"}, true},
+        {"SELECT Name, Qty FROM Items WHERE Qty > 15", {"b", "c"}, false},
+        {"SELECT * FROM State", {}, false},
+        {"SELECT * FROM Items WHERE Qty < 25 ORDER BY Qty", {"a", "b"}, false},
+        {"SELECT * FROM Items WHERE Name = 'c'", {"c"}, true},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.sql);
+        Field* before = ds->findField("Name");
+        ds->close();
+        ds->setSql(QString::fromUtf8(t.sql));
+        ds->open();
+        if (t.sameFields) {
+            EXPECT_EQ(ds->findField("Name"), before);
+        }
+        if (t.names.isEmpty()) {
+            EXPECT_EQ(ds->findField("Name"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(ds->fieldCount(), QString::fromUtf8(t.sql).contains('*') ? 5 : 2);
+        QStringList seen;
+        for (ds->first(); !ds->eof(); ds->next()) seen << ds->fieldByName("Name")->asString();
+        EXPECT_EQ(seen, t.names);
+    }
+
+    // The last text's row is the one written and read again.
+    ds->first();
+    ds->edit();
+    ds->fieldByName("Qty")->setAsInteger(31);
+    ds->post();
+    EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name = 'c'").toInt(), 31);
+    exec("UPDATE Items SET Price = 9.5 WHERE Name = 'c'");
+    ds->refreshCurrentRow();
+    EXPECT_EQ(ds->fieldByName("Price")->asFloat(), 9.5);
+    EXPECT_EQ(ds->recordCount(), 1);
+}
+
 // A computed column is typed by the values it gives at each open, as before any reuse.
 TEST_F(SqlFixture, AComputedColumnIsTypedByItsValuesAtEachOpen) {
     auto ds = openQuery(QStringLiteral("SELECT MAX(Qty) AS Top FROM Items"));

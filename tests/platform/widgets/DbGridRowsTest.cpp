@@ -1,4 +1,6 @@
 // The current row, appending, deleting, moving between cells and ticking rows.
+#include <QSignalSpy>
+
 #include "GridFixture.h"
 
 namespace {
@@ -32,6 +34,50 @@ TEST_F(DbGridRowsTest, TheCurrentRowIsTheDataSetCursorBothWays) {
     EXPECT_EQ(items->recNo(), 0);
     EXPECT_EQ(grid->currentIndex().row(), 0);
     EXPECT_EQ(items->state(), DataSetState::Edit);
+}
+
+// Rows read again show exactly the rows read; while their number and the columns hold, the
+// view keeps its current cell instead of starting over.
+TEST_F(DbGridRowsTest, RowsReadAgainShowTheNewRowsAndKeepTheCurrentCell) {
+    const auto names = [this] {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->cellText(r, NameCol);
+        return out;
+    };
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    clickCell(1, QtyCol);
+
+    // Nothing changed; then one value changed: no reset, same cell, the new text shown.
+    items->refresh();
+    EXPECT_EQ(names(), QStringList({"a", "b", "c"}));
+    exec("UPDATE Items SET Name = 'bb', Qty = 21 WHERE Name = 'b'");
+    items->refresh();
+    EXPECT_EQ(names(), QStringList({"a", "bb", "c"}));
+    EXPECT_EQ(grid->cellText(1, QtyCol), "21");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, QtyCol));
+    EXPECT_EQ(resets.count(), 0);
+
+    // Closed and opened with the controls off, as a re-query: one notice, the rows read.
+    exec("UPDATE Items SET Name = 'A' WHERE Name = 'a'");
+    items->disableControls();
+    items->close();
+    items->open();
+    items->moveTo(1);
+    items->enableControls();
+    EXPECT_EQ(names(), QStringList({"A", "bb", "c"}));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, QtyCol));
+    EXPECT_EQ(resets.count(), 0);
+
+    // Another number of rows: the view starts over on the rows read.
+    exec("DELETE FROM Items WHERE Name = 'A'");
+    items->refresh();
+    EXPECT_EQ(names(), QStringList({"bb", "c"}));
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(grid->currentIndex().row(), items->recNo());
+    exec("INSERT INTO Items (Name, Qty) VALUES ('d', 40)");
+    items->refresh();
+    EXPECT_EQ(names(), QStringList({"bb", "c", "d"}));
+    EXPECT_EQ(grid->cellText(2, QtyCol), "40");
 }
 
 TEST_F(DbGridRowsTest, NewRowsAreAppendedAndAnUntouchedOneGoesAway) {
