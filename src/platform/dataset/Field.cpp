@@ -63,6 +63,12 @@ QVariant Field::coerce(const QVariant& v) const {
         case FieldType::Integer:
         case FieldType::AutoInc: {
             if (tid == QMetaType::Bool) return QVariant(v.toBool() ? 1 : 0);
+            if (tid == QMetaType::Int) return v;
+            if (tid == QMetaType::LongLong) {  // as stored: no trip through a double
+                const qlonglong n = v.toLongLong();
+                if (n >= INT_MIN && n <= INT_MAX)
+                    return QVariant(int(n));
+            }
             if (tid == QMetaType::QString) {
                 double d = 0;
                 if (!parseNumber(v.toString(), &d))
@@ -73,6 +79,7 @@ QVariant Field::coerce(const QVariant& v) const {
             return QVariant(roundToInt(v.toDouble()));
         }
         case FieldType::Float: {
+            if (tid == QMetaType::Double) return v;
             if (tid == QMetaType::QString) {
                 double d = 0;
                 if (!parseNumber(v.toString(), &d))

@@ -125,3 +125,28 @@ TEST_F(FieldTest, SetTextGoesThroughTheHandlerWhileOneIsAttached) {
     EXPECT_EQ(seen, QStringList({"4", "ignorar"}));
     EXPECT_THROW(qty.setText("4,5"), ConversionError);
 }
+
+// Values as a database gives them: whole numbers of 64 bits, doubles, texts longer than the
+// field. An integer beyond the field's range stops at its ends.
+TEST_F(FieldTest, StoredValuesAreTakenAsTheFieldType) {
+    const struct {
+        const char* field;
+        QVariant stored, taken;
+    } cases[] = {
+        {"I", QVariant(qlonglong(42)), QVariant(42)},
+        {"I", QVariant(qlonglong(-7)), QVariant(-7)},
+        {"I", QVariant(qlonglong(5000000000)), QVariant(INT_MAX)},
+        {"I", QVariant(qlonglong(-5000000000)), QVariant(INT_MIN)},
+        {"I", QVariant(3), QVariant(3)},
+        {"I", QVariant(2.5), QVariant(2)},
+        {"F", QVariant(0.1), QVariant(0.1)},
+        {"F", QVariant(qlonglong(3)), QVariant(3.0)},
+        {"S", QVariant(QStringLiteral("abcdefg")), QVariant(QStringLiteral("abcde"))},
+        {"I", QVariant(), QVariant()},
+    };
+    for (const auto& c : cases) {
+        const QVariant v = f(c.field).coerce(c.stored);
+        EXPECT_EQ(v, c.taken) << c.field << " " << c.stored.toString().toStdString();
+        EXPECT_EQ(v.typeId(), c.taken.typeId()) << c.field;
+    }
+}
