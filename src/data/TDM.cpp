@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include "platform/dataset/DataVersion.h"
 #include "platform/dataset/SameText.h"
 #include "platform/dataset/SqlErrorText.h"
 #include "platform/dialogs/Dialogs.h"
@@ -172,6 +173,7 @@ void TDM::ConectarBase() {
     try {
         // 4. The current model row, then the models; tabDatos stands on the current model.
         tabEstado->open();
+        versionDatos_ = versionModelos_ = VersionArchivo();  // before the reads: never newer
         tabDatos->open();
         moverDatosAlModeloActual();
     } catch (...) {
@@ -239,6 +241,10 @@ void TDM::FiltrarModeloActual() {
     // so a row read while another model was shown may be out of date.
     if (tabDatos->active() && !tabDatos->isEditing() && !tabDatos->isEmpty())
         tabDatos->refreshCurrentRow();
+}
+
+qint64 TDM::VersionArchivo() const {
+    return dataVersion(QSqlDatabase::database(connectionName_, false));
 }
 
 bool TDM::ExisteModelo(const QString& nombre) {

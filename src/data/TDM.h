@@ -175,6 +175,13 @@ public:
 
 private:
     SqlDataSet* makeQuery(const QString& name, const QString& sql);
+    // The model list after one model's row was written (a name) or deleted (none).
+    void ReleerEnListaDeModelos(int id, const std::optional<QString>& nombre);
+    // PRAGMA data_version when tabDatos and qryModelos last read every row: while it holds,
+    // no other program has written, and a command re-reads only the row it wrote.
+    qint64 versionDatos_ = -1;
+    qint64 versionModelos_ = -1;
+    qint64 VersionArchivo() const;
     void declareFields();
     void moverDatosAlModeloActual();
     // Totals as they stood before the edit of a forage or supplement row first changed them,

@@ -75,38 +75,68 @@ void ExigirModelo(TDM& dm, int id) {
             "El modelo ya no está en la base de datos: no se hizo ningún cambio."));
 }
 
-// The model list after model id was written (or, without a name, deleted): that row alone
-// is read again and put where the list's order by name puts it, among the rows that did not
-// change. Names equal to another's leave their order to SQLite: the whole list is read then.
-void ReleerEnLista(TDM& dm, int id, const std::optional<QString>& nombre) {
-    std::optional<int> lugar;
-    if (nombre) {
-        SqlDataSet& q = *dm.qryCalculo;
-        // The list's order: no name first, then by name as stored.
-        dm.AbrirConsulta(
-            q,
-            QStringLiteral("SELECT TOTAL(DatoModeloNombre IS NULL OR DatoModeloNombre < ?) "
-                           "AS antes, TOTAL(DatoModeloNombre = ?) AS iguales FROM Datos"),
-            {*nombre, *nombre});
-        const int antes = q.fieldByName(QStringLiteral("antes"))->asInteger();
-        const int iguales = q.fieldByName(QStringLiteral("iguales"))->asInteger();
-        q.close();
-        if (iguales != 1) {
-            dm.qryModelos->requery();
-            return;
+// Where the list's order (no name first, then by name as stored: SQLite compares the bytes)
+// puts `nombre` among the list's rows other than model id's. None when a name equal to it, or
+// one that is not text, leaves the order to SQLite.
+std::optional<int> LugarEnLista(DataSet& lista, int id, const QString& nombre) {
+    if (!lista.active()) return std::nullopt;
+    const int fId = lista.fieldByName(QStringLiteral("DatoID"))->index();
+    const int fNombre = lista.fieldByName(QStringLiteral("DatoModeloNombre"))->index();
+    const int n = lista.recordCount();
+    int propio = n;
+    for (int r = 0; r < n; ++r)
+        if (lista.valueAt(r, fId).toInt() == id) {
+            propio = r;
+            break;
         }
-        lugar = antes;
+    const int otros = propio < n ? n - 1 : n;
+    auto fila = [&](int i) { return i < propio ? i : i + 1; };
+    const QByteArray buscado = nombre.toUtf8();
+    // -1, 0, 1 as the row's name sorts before, with or after the name; 2 when it is not text.
+    auto comparar = [&](int i) {
+        const QVariant v = lista.valueAt(fila(i), fNombre);
+        if (v.isNull()) return -1;
+        if (v.typeId() != QMetaType::QString) return 2;
+        const int c = v.toString().toUtf8().compare(buscado);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    };
+    int lo = 0, hi = otros;  // the first row whose name does not sort before
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int c = comparar(mid);
+        if (c == 2) return std::nullopt;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    dm.qryModelos->requeryRow(id, lugar);
+    if (lo < otros && comparar(lo) != 1) return std::nullopt;
+    return lo;
 }
 
 }  // namespace
+
+// That row alone is read again and put where the list's order puts it among the rows that did
+// not change, unless another program wrote to the file since the list was read or a name
+// equal to another's leaves the order to SQLite: the whole list is read then.
+void TDM::ReleerEnListaDeModelos(int id, const std::optional<QString>& nombre) {
+    const qint64 version = VersionArchivo();
+    std::optional<int> lugar;
+    if (nombre) lugar = LugarEnLista(*qryModelos, id, *nombre);
+    if (version < 0 || version != versionModelos_ || (nombre && !lugar)) {
+        versionModelos_ = version;
+        qryModelos->requery();
+        return;
+    }
+    qryModelos->requeryRow(id, lugar);
+}
 
 void TDM::Releer() {
     for (DataSet* ds : {static_cast<DataSet*>(tabEstado), static_cast<DataSet*>(tabDatos)})
         if (ds->isEditing()) ds->cancel();
     tabEstado->close();
     tabEstado->open();
+    versionDatos_ = versionModelos_ = VersionArchivo();
     tabDatos->close();
     tabDatos->open();  // the selector puts it on the current model
     qryModelos->close();
@@ -127,7 +157,7 @@ int TDM::NuevoModelo(const QString& nombre) {
             throw;
         }
         tabDatos->enableControls();
-        ReleerEnLista(*this, id, nombre);
+        ReleerEnListaDeModelos(id, nombre);
         AgregarDetallesPorDefecto(*qryCalculo, id);
         PonerModeloActual(*this, id);
         FiltrarModeloActual();
@@ -166,13 +196,21 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
         }
 
         // The copy's row alone joins the models' rows, where the file's order by key puts
-        // it; the cursor goes to the first row and the selector puts it back on the current
-        // model, as after opening every row again.
-        AbrirConsulta(q, QStringLiteral("SELECT COUNT(*) AS n FROM Datos WHERE DatoID<?"), {copia});
-        const int antes = q.fieldByName(QStringLiteral("n"))->asInteger();
-        q.close();
-        tabDatos->requeryRow(copia, antes);
-        ReleerEnLista(*this, copia, nombre);
+        // it, unless another program wrote since they were read; either way the cursor goes
+        // to the first row and the selector puts it back on the current model.
+        const qint64 version = VersionArchivo();
+        if (version < 0 || version != versionDatos_) {
+            versionDatos_ = version;
+            tabDatos->close();
+            tabDatos->open();
+        } else {
+            AbrirConsulta(q, QStringLiteral("SELECT COUNT(*) AS n FROM Datos WHERE DatoID<?"),
+                          {copia});
+            const int antes = q.fieldByName(QStringLiteral("n"))->asInteger();
+            q.close();
+            tabDatos->requeryRow(copia, antes);
+        }
+        ReleerEnListaDeModelos(copia, nombre);
     });
     return copia;
 }
@@ -186,7 +224,7 @@ void TDM::RenombrarModelo(int id, const QString& nombre) {
         d.post();
         // The row as stored; the other models' rows did not change.
         d.refreshCurrentRow();
-        ReleerEnLista(*this, d.fieldByName(QStringLiteral("DatoID"))->asInteger(), nombre);
+        ReleerEnListaDeModelos(d.fieldByName(QStringLiteral("DatoID"))->asInteger(), nombre);
     });
 }
 
@@ -203,7 +241,7 @@ void TDM::EliminarModelo(int id) {
         // The cursor goes to the row that followed, or to the one before the last.
         const int borrado = tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger();
         tabDatos->remove();
-        ReleerEnLista(*this, borrado, std::nullopt);
+        ReleerEnListaDeModelos(borrado, std::nullopt);
         PonerModeloActual(*this, tabDatos->isEmpty()
                               ? 0
                               : tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "data/TDM.h"
 #include "support/QStringPrint.h"
 #include "support/db/TempDatabase.h"
@@ -24,6 +28,20 @@ QStringList Leida(TDM& dm) {
     return out;
 }
 
+// A write through a connection of its own, as another program would make it.
+void OtroPrograma(TDM& dm, const QString& sql) {
+    const QString nombre = QStringLiteral("otro_programa");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(dm.ArchivoBase());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
 }  // namespace
 
 // After every model command the model list holds what a full read gives, in the same order:
@@ -35,7 +53,7 @@ TEST(ListaModelos, FollowsEveryCommandInTheOrderOfAFullRead) {
     c.db.addModel(QStringLiteral("medio"));
     c.db.addModel(QStringLiteral("Zeta"));
     dm.qryCalculo->execute("UPDATE Datos SET DatoModeloNombre=NULL WHERE DatoModeloNombre='Zeta'");
-    dm.qryModelos->requery();
+    dm.Releer();  // the models added above
     const int primero = dm.EstadoDatoID();  // renames go to the current model, as in the window
 
     int ultimo = 0;
@@ -50,11 +68,22 @@ TEST(ListaModelos, FollowsEveryCommandInTheOrderOfAFullRead) {
         {"copy, between", [&] { dm.CopiarModelo(primero, QStringLiteral("Copia de medio")); }},
         {"renamed to the front", [&] { dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("  AAA")); }},
         {"renamed to the back", [&] { dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("zz")); }},
+        {"renamed after another program renamed one",
+         [&] {
+             OtroPrograma(dm, QStringLiteral("UPDATE Datos SET DatoModeloNombre='Beta' WHERE "
+                                             "DatoID=%1").arg(ultimo));
+             dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("zzz"));
+         }},
         {"renamed to a name another has (written by another program)",
          [&] {
-             dm.qryCalculo->execute("UPDATE Datos SET DatoModeloNombre='dup' WHERE DatoID=?",
-                                    {ultimo});
+             OtroPrograma(dm, QStringLiteral("UPDATE Datos SET DatoModeloNombre='dup' WHERE "
+                                             "DatoID=%1").arg(ultimo));
              dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("dup"));
+         }},
+        {"copied after another program added one",
+         [&] {
+             OtroPrograma(dm, QStringLiteral("INSERT INTO Datos (DatoModeloNombre) VALUES ('Otro')"));
+             dm.CopiarModelo(primero, QStringLiteral("Copia 2"));
          }},
         {"the current one deleted", [&] { dm.EliminarModelo(dm.EstadoDatoID()); }},
     };
@@ -63,5 +92,15 @@ TEST(ListaModelos, FollowsEveryCommandInTheOrderOfAFullRead) {
         p.hacer();
         EXPECT_EQ(Filas(*dm.qryModelos), Leida(dm));
         EXPECT_EQ(dm.qryModelos->recNo(), 0);
+        // The models' rows too hold every model, in the file's order.
+        QStringList datos;
+        for (int r = 0; r < dm.tabDatos->recordCount(); ++r)
+            datos << dm.tabDatos->valueAt(r, dm.tabDatos->fieldByName("DatoID")->index()).toString();
+        dm.AbrirConsulta(*dm.qryCalculo2, QStringLiteral("SELECT DatoID FROM Datos"));
+        QStringList leidos;
+        for (dm.qryCalculo2->first(); !dm.qryCalculo2->eof(); dm.qryCalculo2->next())
+            leidos << dm.qryCalculo2->fieldByName("DatoID")->asString();
+        dm.qryCalculo2->close();
+        EXPECT_EQ(datos, leidos);
     }
 }
