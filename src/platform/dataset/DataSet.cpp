@@ -310,7 +310,13 @@ void DataSet::requeryRow(const QVariant& key, std::optional<int> at) {
         }
         coerceRow(*fresh);
     }
-    std::erase_if(rows_, [&](const Row& r) { return sameValue(r.values.value(k), key); });
+    int removed = -1;
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (sameValue(rows_[r].values.value(k), key)) {
+            removed = int(r);
+            break;
+        }
+    if (removed >= 0) rows_.erase(rows_.begin() + removed);
     int placed = -1;
     if (fresh) {
         placed = std::clamp(*at, 0, int(rows_.size()));
@@ -321,6 +327,7 @@ void DataSet::requeryRow(const QVariant& key, std::optional<int> at) {
     }
     toFirstRowBrowsing();
     calcFields(placed);  // the other rows are as they were
+    if (!controlsDisabled()) emit rowsShifted(removed, placed);
     emitReset();
     emitCursorMoved();
 }

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <QTimer>
+#include <utility>
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
@@ -41,7 +42,16 @@ void DbLookupCombo::setListSource(DataSet* listSet, const QString& keyField,
     keyFieldName_ = keyField;
     listFieldName_ = listField;
     if (list_) {
-        listLinks_ << connect(list_, &DataSet::dataReset, this, [this] { refreshList(); });
+        listLinks_ << connect(list_, &DataSet::rowsShifted, this,
+                              [this](int removed, int inserted) { shiftItems(removed, inserted); });
+        listLinks_ << connect(list_, &DataSet::dataReset, this, [this] {
+            if (!std::exchange(shifted_, false)) {
+                refreshList();
+                return;
+            }
+            showKey();
+            moveListToKey();
+        });
         listLinks_ << connect(list_, &DataSet::rowChanged, this, [this](int row) {
             rowStored(row);
             showKey();
@@ -83,6 +93,17 @@ bool sameItemKey(const QVariant& shown, const QVariant& k) {
     return shown == k && shown.isNull() == k.isNull();
 }
 }  // namespace
+
+void DbLookupCombo::shiftItems(int removed, int inserted) {
+    Field* key = keyField();
+    Field* name = listField();
+    const int expected = count() - (removed >= 0) + (inserted >= 0);
+    if (!key || !name || removed >= count() || expected != list_->recordCount()) return;
+    const QSignalBlocker block(this);
+    if (removed >= 0) removeItem(removed);
+    if (inserted >= 0) insertItem(inserted, listText(*name, inserted), listKey(*key, inserted));
+    shifted_ = true;  // the reset that follows finds the items up to date
+}
 
 void DbLookupCombo::rebuild() {
     const QSignalBlocker block(this);

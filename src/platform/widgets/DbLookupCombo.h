@@ -60,6 +60,8 @@ private:
     // Makes the items say what the list dataset holds, touching only those that differ.
     void rebuild();
     void rowStored(int row);
+    // Follows the list dataset's rowsShifted: one item out, one in, the others untouched.
+    void shiftItems(int removed, int inserted);
     void rebuildItem(Field& key, Field& name, int row);
     static QString listText(Field& name, int row);
     static QVariant listKey(Field& key, int row);
@@ -76,4 +78,5 @@ private:
     QVariant shownKey_;
     ErrorReporter errors_{this};
     bool popupOpen_ = false;
+    bool shifted_ = false;
 };

@@ -204,6 +204,25 @@ TEST_F(DbLookupComboTest, ItemsFollowEveryChangeOfTheList) {
              models->requery();
          },
          {"1 Uno", "8 Siete", "9 Uno"}, ""},
+        // One row read again: the items follow the rows put in and taken out.
+        {"one read again and put in between",
+         [&] {
+             exec("INSERT INTO Models (ModelID, ModelName) VALUES (5, 'Cinco')");
+             models->requeryRow(5, 1);
+         },
+         {"1 Uno", "5 Cinco", "8 Siete", "9 Uno"}, ""},
+        {"one read again and moved first",
+         [&] {
+             exec("UPDATE Models SET ModelName = 'Nueve' WHERE ModelID = 9");
+             models->requeryRow(9, 0);
+         },
+         {"9 Nueve", "1 Uno", "5 Cinco", "8 Siete"}, ""},
+        {"one taken out",
+         [&] {
+             exec("DELETE FROM Models WHERE ModelID = 5");
+             models->requeryRow(5, std::nullopt);
+         },
+         {"9 Nueve", "1 Uno", "8 Siete"}, ""},
         {"all taken out", [&] {
              exec("DELETE FROM Models");
              models->requery();
