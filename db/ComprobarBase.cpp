@@ -1,6 +1,5 @@
 #include "ComprobarBase.h"
 
-#include <QAtomicInt>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -11,6 +10,7 @@
 #include <exception>
 #include <future>
 
+#include "ConexionPropia.h"
 #include "FirstDatabase.h"
 
 namespace {
@@ -81,33 +81,19 @@ bool numerosLegibles(QSqlQuery& q, const QString& tabla) {
     return hay.isValid() && hay.toInt() == 0;
 }
 
-QString nuevaConexion() {
-    static QAtomicInt contador;
-    return QStringLiteral("tulve-comprobar-%1").arg(contador.fetchAndAddRelaxed(1));
-}
-
-// Runs fn on a connection of its own to path, made and removed in the calling thread.
+// Runs fn on a query of a connection of its own to path; false when the file does not open or
+// fn fails.
 template <typename Fn>
 bool conConexion(const QString& path, Fn fn) {
-    const QString conexion = nuevaConexion();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
+    try {
+        return ConConexionPropia(path, [&](const QString& conexion) {
+            QSqlQuery q(QSqlDatabase::database(conexion, false));
             q.setForwardOnly(true);
-            try {
-                ok = fn(q);
-            } catch (const std::exception&) {
-                ok = false;  // db/schema.sql unreadable, or no thread to be had
-            }
-            q.finish();
-            db.close();
-        }
+            return bool(fn(q));
+        });
+    } catch (const std::exception&) {
+        return false;  // not a database that opens, db/schema.sql unreadable, or no thread to be had
     }
-    QSqlDatabase::removeDatabase(conexion);
-    return ok;
 }
 
 bool integra(QSqlQuery& q) {

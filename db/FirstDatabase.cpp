@@ -1,41 +1,16 @@
 #include "FirstDatabase.h"
 
-#include <QAtomicInt>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ConexionPropia.h"
 #include "data/ModeloPorDefecto.h"
 #include "platform/dataset/SqlDataSet.h"
 
 namespace {
-
-QString nuevaConexion() {
-    static QAtomicInt n;
-    return QStringLiteral("tulve-init-%1").arg(n.fetchAndAddRelaxed(1));
-}
-
-// Runs fn on a connection to path and removes the connection afterwards, whatever happens.
-template <typename Fn>
-auto conConexion(const QString& path, Fn fn) {
-    const QString name = nuevaConexion();
-    struct Cleanup {
-        QString name;
-        ~Cleanup() {
-            {
-                QSqlDatabase db = QSqlDatabase::database(name, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-        }
-    } cleanup{name};
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
-    if (!db.open()) throw DataError(db.lastError().text());
-    return fn(name);
-}
 
 int agregarModelo(const QString& connection, const QString& modelName) {
     SqlDataSet datos(QStringLiteral("datos"), connection);
@@ -66,7 +41,7 @@ void CrearBaseInicial(const QString& path, const QString& modelName) {
     const QStringList esquema = SentenciasEsquema();
     QFile::remove(path);
 
-    conConexion(path, [&](const QString& connection) {
+    ConConexionPropia(path, [&](const QString& connection) {
         SqlDataSet exec(QStringLiteral("exec"), connection);
         for (const QString& stmt : esquema) exec.execute(stmt);
         const int id = agregarModelo(connection, modelName);
@@ -76,7 +51,7 @@ void CrearBaseInicial(const QString& path, const QString& modelName) {
 }
 
 int AgregarModeloPorDefecto(const QString& path, const QString& modelName) {
-    return conConexion(path, [&](const QString& connection) {
+    return ConConexionPropia(path, [&](const QString& connection) {
         return agregarModelo(connection, modelName);
     });
 }
