@@ -10,6 +10,7 @@
 #include "platform/dataset/DataVersion.h"
 #include "platform/dataset/SameText.h"
 #include "platform/dataset/SqlErrorText.h"
+#include "platform/dataset/SqliteStatement.h"
 #include "platform/dialogs/Dialogs.h"
 
 namespace {
@@ -146,7 +147,7 @@ void TDM::CerrarBase() {
     for (DataSet* ds : findChildren<DataSet*>()) {
         if (ds != vtRepCostos && ds != vtRepAmort) ds->close();
     }
-    if (QSqlDatabase::contains(connectionName_)) QSqlDatabase::database(connectionName_, false).close();
+    closeConnection(connectionName_);
 }
 
 void TDM::ConectarBase() {

@@ -230,6 +230,7 @@ void DataSet::coerceRow(QVector<QVariant>& values) const {
             values[c] = QVariant();
             continue;
         }
+        if (f.holds(values[c])) continue;
         try {
             values[c] = f.coerce(values[c]);
         } catch (const DataError&) {
@@ -249,10 +250,13 @@ void DataSet::refreshCurrentRow() {
         return;
     }
     coerceRow(*fresh);
-    rows_[size_t(cursor_)].values = std::move(*fresh);
+    QVector<QVariant>& values = rows_[size_t(cursor_)].values;
+    const QVector<QVariant> before = values;
+    values = std::move(*fresh);
     eof_ = bof_ = false;
     calcFields(cursor_);
-    emitRowChanged(cursor_);
+    // The same values read again: nothing for the controls to show anew.
+    if (values != before) emitRowChanged(cursor_);
 }
 
 void DataSet::refresh() {

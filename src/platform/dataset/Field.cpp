@@ -109,6 +109,24 @@ QVariant Field::coerce(const QVariant& v) const {
     return v;
 }
 
+bool Field::holds(const QVariant& v) const {
+    if (!v.isValid()) return true;
+    if (v.isNull()) return false;
+    switch (type_) {
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            return v.typeId() == QMetaType::Int;
+        case FieldType::Float:
+            return v.typeId() == QMetaType::Double;
+        case FieldType::Boolean:
+            return v.typeId() == QMetaType::Bool;
+        case FieldType::String:
+            return v.typeId() == QMetaType::QString &&
+                   (size_ <= 0 || static_cast<const QString*>(v.constData())->size() <= size_);
+    }
+    return false;
+}
+
 bool Field::isNull() const { return owner_->bufferValue(index_).isNull(); }
 
 void Field::clear() { setValue(QVariant()); }

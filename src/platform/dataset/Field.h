@@ -59,6 +59,8 @@ public:
     // The value converted to this field's storage type (Integer/AutoInc int, Float double,
     // Boolean bool, String QString cut to size); null stays an invalid QVariant.
     QVariant coerce(const QVariant& v) const;
+    // v is already what coerce would make of it.
+    bool holds(const QVariant& v) const;
 
 private:
     friend class DataSet;

@@ -1,15 +1,13 @@
 #include "platform/dataset/SqlDataSet.h"
 
 #include <QRegularExpression>
+#include <climits>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlResult>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "platform/dataset/SqlErrorText.h"
+#include "platform/dataset/SqliteStatement.h"
 
 namespace {
 
@@ -66,6 +64,27 @@ FieldType typeFromMeta(QMetaType meta) {
     }
 }
 
+// A column's value, numbers already in the field's own type where that is what the field
+// would make of them: the row needs no second conversion.
+QVariant typedValue(const SqliteStatement& q, int column, FieldType type) {
+    switch (type) {
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            if (q.isInteger(column)) {
+                const qint64 n = q.integer(column);
+                if (n >= INT_MIN && n <= INT_MAX) return QVariant(int(n));
+            }
+            break;
+        case FieldType::Float:
+            if (q.isReal(column)) return QVariant(q.real(column));
+            if (q.isInteger(column)) return QVariant(double(q.integer(column)));
+            break;
+        default:
+            break;
+    }
+    return q.value(column);
+}
+
 QSqlQuery runStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -76,6 +95,9 @@ QSqlQuery runStatement(const QSqlDatabase& db, const QString& sql, const QVarian
 }
 
 }  // namespace
+
+SqlDataSet::Statement::Statement() = default;
+SqlDataSet::Statement::~Statement() = default;
 
 SqlDataSet::SqlDataSet(const QString& name, const QString& connectionName, QObject* parent)
     : DataSet(name, parent), connection_(connectionName) {}
@@ -126,12 +148,9 @@ SqlDataSet::Statement* SqlDataSet::preparedStatement(const QString& text,
     auto it = statements_.constFind(text);
     if (it == statements_.constEnd()) return nullptr;
     Statement& st = **it;
-    if (st.params != params || !st.query->driver() || !st.query->driver()->isOpen())
-        return nullptr;
-    // Closing the connection finalizes its statements: the handle reads null then.
-    const QVariant h = st.query->result()->handle();
-    if (!h.isValid() || !h.metaType().flags().testFlag(QMetaType::IsPointer) ||
-        *static_cast<void* const*>(h.constData()) == nullptr)
+    // Closing the connection finalizes its statements.
+    if (st.params != params || !QSqlDatabase::contains(connection_) ||
+        !st.query->preparedOn(QSqlDatabase::database(connection_, false)))
         return nullptr;
     return &st;
 }
@@ -145,18 +164,16 @@ SqlDataSet::Statement& SqlDataSet::run(const QString& text, const QVariantList& 
         if (statements_.size() >= kKeptStatements) statements_.clear();
         auto fresh = std::make_unique<Statement>();
         fresh->text = text;
-        fresh->query = std::make_unique<QSqlQuery>(db);
-        fresh->query->setForwardOnly(true);
-        if (!fresh->query->prepare(text)) throw DataError(sqlErrorText(fresh->query->lastError()));
+        fresh->query = std::make_unique<SqliteStatement>(db, text);
         fresh->params = params.size();
         st = fresh.get();
         statements_.insert(text, std::shared_ptr<Statement>(std::move(fresh)));
     }
-    for (qsizetype i = 0; i < params.size(); ++i) st->query->bindValue(int(i), params[i]);
-    if (!st->query->exec()) {
-        const QSqlError e = st->query->lastError();
+    try {
+        st->query->start(params);
+    } catch (...) {
         statements_.remove(text);
-        throw DataError(sqlErrorText(e));
+        throw;
     }
     return *st;
 }
@@ -233,20 +250,21 @@ void SqlDataSet::describeFields() {
     Statement& st = runSelect();
     st.shape.reset();
     st.targetVersion = -1;
-    QSqlQuery& q = *st.query;
+    const SqliteStatement& q = *st.query;
     readTableInfo();
-    const QSqlRecord rec = q.record();
+    QStringList columns;
+    for (int i = 0; i < q.columnCount(); ++i) columns << q.columnName(i);
     Shape shape;
     bool typedByTable = true;
-    for (int i = 0; i < rec.count(); ++i) {
-        const QString name = rec.fieldName(i);
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& name = columns[i];
         if (findField(name)) continue;  // declared before open, or a repeated column name
         FieldType type = FieldType::String;
         int size = 0;
         auto col = tableColumns_.constFind(name.toLower());
         if (col == tableColumns_.constEnd() ||
             !typeFromDeclared(col->declaredType, col->primaryKey, &type, &size)) {
-            type = typeFromMeta(rec.field(i).metaType());
+            type = typeFromMeta(q.columnMetaType(i));
             size = 0;
             typedByTable = false;
         }
@@ -254,7 +272,7 @@ void SqlDataSet::describeFields() {
         shape.fields.push_back({name, type, size});
     }
     for (const auto& f : fields())
-        if (!f->isCalculated() && rec.indexOf(f->fieldName()) < 0)
+        if (!f->isCalculated() && !columns.contains(f->fieldName(), Qt::CaseInsensitive))
             throw DataError(
                 QStringLiteral("%1: no se encontró el campo '%2'").arg(name(), f->fieldName()));
     if (!keyField_.isEmpty() && !findField(keyField_)) keyField_.clear();
@@ -275,30 +293,32 @@ void SqlDataSet::describeFields() {
 }
 
 std::vector<QVector<QVariant>> SqlDataSet::readRows(Statement& st) {
-    QSqlQuery& q = *st.query;
+    SqliteStatement& q = *st.query;
     if (st.targetSql != describedSql_ || st.targetVersion != fieldsVersion()) {
         // Made once per statement and set of fields: the same columns come back.
         st.targetSql = describedSql_;
         st.targetVersion = fieldsVersion();
-        const QSqlRecord rec = q.record();
-        st.target = QVector<int>(rec.count(), -1);
-        for (int i = 0; i < rec.count(); ++i) {
-            const Field* f = findField(rec.fieldName(i));
+        st.target = QVector<int>(q.columnCount(), -1);
+        for (int i = 0; i < st.target.size(); ++i) {
+            const Field* f = findField(q.columnName(i));
             if (f && !f->isCalculated()) st.target[i] = f->index();
         }
     }
     const QVector<int> target = st.target;
+    QVector<FieldType> types(target.size(), FieldType::String);
+    for (int i = 0; i < target.size(); ++i)
+        if (target[i] >= 0) types[i] = fields()[size_t(target[i])]->type();
     std::vector<QVector<QVariant>> rows;
-    while (q.next()) {
-        QVector<QVariant> values(fieldCount());
-        for (int i = 0; i < target.size(); ++i)
-            if (target[i] >= 0) values[target[i]] = q.value(i);
-        rows.push_back(std::move(values));
-    }
-    if (q.lastError().isValid()) {
-        const QSqlError e = q.lastError();
+    try {
+        for (; q.atRow(); q.next()) {
+            QVector<QVariant> values(fieldCount());
+            for (int i = 0; i < target.size(); ++i)
+                if (target[i] >= 0) values[target[i]] = typedValue(q, i, types[i]);
+            rows.push_back(std::move(values));
+        }
+    } catch (...) {
         statements_.remove(st.text);
-        throw DataError(sqlErrorText(e));
+        throw;
     }
     return rows;
 }

@@ -6,7 +6,7 @@
 #include "platform/dataset/DataSet.h"
 
 class QSqlDatabase;
-class QSqlQuery;
+class SqliteStatement;
 
 // A dataset over one SELECT statement on a Qt Sql connection. Edits are written back to the
 // table named after FROM (or set with setUpdateTable), by the table's primary key, writing only
@@ -63,8 +63,10 @@ private:
     };
     // One SELECT text, prepared once; a close of the connection finalizes it.
     struct Statement {
+        Statement();
+        ~Statement();
         QString text;
-        std::unique_ptr<QSqlQuery> query;
+        std::unique_ptr<SqliteStatement> query;
         qsizetype params = 0;
         std::optional<Shape> shape;  // none: described at every open
         QVector<int> target;         // result column -> field index, for the fields below

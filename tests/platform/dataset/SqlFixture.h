@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/dataset/SqlDataSet.h"
+#include "platform/dataset/SqliteStatement.h"
 #include "support/QStringPrint.h"
 
 // A small SQLite file of its own: Items (autonumber key, text, real, integer, boolean with a
@@ -40,7 +41,7 @@ protected:
 
     void TearDown() override {
         for (const QString& c : {conn, conn2}) {
-            QSqlDatabase::database(c, false).close();
+            closeConnection(c);
             QSqlDatabase::removeDatabase(c);
         }
     }

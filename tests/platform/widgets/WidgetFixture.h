@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/dataset/SqlDataSet.h"
+#include "platform/dataset/SqliteStatement.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "support/QStringPrint.h"
 
@@ -55,7 +56,7 @@ protected:
     void TearDown() override {
         window.reset();
         datasets_.clear();
-        QSqlDatabase::database(conn, false).close();
+        closeConnection(conn);
         QSqlDatabase::removeDatabase(conn);
         QLocale::setDefault(QLocale::c());
     }
