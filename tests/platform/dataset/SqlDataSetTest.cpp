@@ -548,15 +548,17 @@ TEST_F(SqlFixture, AComputedColumnIsTypedByItsValuesAtEachOpen) {
     EXPECT_EQ(ds->fieldByName("Top")->asFloat(), 99.5);
 }
 
-// Closing the connection ends the kept statements: after it opens again (here on another
-// file), the same text reads that file.
+// Closing the connection ends the kept statements (SQLite would refuse to close the file while
+// they live): after it opens again (here on another file), the same text reads that file.
 TEST_F(SqlFixture, AReopenedConnectionIsReadAfresh) {
     auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
     EXPECT_EQ(ds->recordCount(), 3);
     QTemporaryDir other;
     {
+        closeConnection(conn);
         QSqlDatabase db = QSqlDatabase::database(conn, false);
-        db.close();
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_FALSE(db.lastError().isValid()) << db.lastError().text().toStdString();
         db.setDatabaseName(other.filePath(QStringLiteral("other.db")));
         ASSERT_TRUE(db.open());
     }
@@ -576,6 +578,7 @@ TEST_F(SqlFixture, AReopenedConnectionIsReadAfresh) {
 TEST_F(SqlFixture, RefreshingTheCurrentRowReadsThatRowOnly) {
     auto ds = openQuery(QStringLiteral("SELECT * FROM Items WHERE Qty < 100 ORDER BY Name;"));
     QSignalSpy resets(ds.get(), &DataSet::dataReset);
+    QSignalSpy changes(ds.get(), &DataSet::rowChanged);
     ds->locate("Name", "b");
     ds->edit();
     ds->fieldByName("Price")->setAsFloat(9.5);
@@ -588,6 +591,11 @@ TEST_F(SqlFixture, RefreshingTheCurrentRowReadsThatRowOnly) {
     EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), 21);
     EXPECT_EQ(ds->fieldByName("Price")->asFloat(), 9.5);
     EXPECT_EQ(resets.count(), 0);
+    // The controls hear of a row that changed, not of one read again as it was.
+    const auto heard = changes.count();
+    EXPECT_GE(heard, 1);
+    ds->refreshCurrentRow();
+    EXPECT_EQ(changes.count(), heard);
     ds->first();
     EXPECT_EQ(ds->fieldByName("Qty")->asInteger(), 10);  // not read again
 
