@@ -88,6 +88,12 @@ Field* DataSet::findField(const QString& name) const {
     // Routines look fields up by name on every read: remember what each name found. Adding a
     // field keeps what was found (no two fields share a name); removing one forgets it all.
     if (auto hit = byName_.constFind(name); hit != byName_.constEnd()) return *hit;
+    // Names are nearly always written as the field's own: that comparison is the cheap one.
+    for (const auto& f : fields_)
+        if (f->fieldName() == name) {
+            byName_.insert(name, f.get());
+            return f.get();
+        }
     for (const auto& f : fields_)
         if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
             byName_.insert(name, f.get());
