@@ -94,6 +94,7 @@ void DbGrid::setOptions(const DbGridOptions& options) {
                                             : QAbstractItemView::SelectItems);
     setTabKeyNavigation(options_.tabs);
     indicator_->updateGeometry();
+    askedWidth_ = columnsWidth();
     updateGeometry();
     updateGeometries();
     viewport()->update();
@@ -138,7 +139,12 @@ void DbGrid::applyColumnWidths() {
         givenWidths_[c] = w;
         sized_[c] = cols[c].width > 0 || f;
     }
-    if (options_.widthFitsColumns) updateGeometry();
+    // The same room asked again would only make every layout up to the window run and the
+    // tab page repaint whole.
+    if (options_.widthFitsColumns && columnsWidth() != askedWidth_) {
+        askedWidth_ = columnsWidth();
+        updateGeometry();
+    }
 }
 
 // A column the user dragged wider may need the scroll bar: the room asked for is the grid's own.

@@ -168,6 +168,7 @@ private:
     QSet<int> ticked_;
     QVector<bool> sized_;       // columns whose width has been set
     QVector<int> givenWidths_;  // the widths the grid gave its columns (not the user's)
+    int askedWidth_ = -1;       // the room last asked of the layout for them
     int lastColumn_ = 0;
     bool syncing_ = false;
 

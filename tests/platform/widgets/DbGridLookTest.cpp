@@ -97,6 +97,36 @@ TEST_F(DbGridLookTest, AGridThatFitsItsColumnsIsNotSqueezed) {
     }
 }
 
+// Rows read again into the same columns ask the layout for nothing: every layout up to the
+// window would run again and the page around the grid would be painted whole. Other columns ask.
+TEST_F(DbGridLookTest, AGridThatFitsItsColumnsAsksForRoomOnlyWhenItChanges) {
+    DbGridOptions o = grid->options();
+    o.widthFitsColumns = true;
+    grid->setOptions(o);
+    window->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    struct Requests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest) ++count;
+            return false;
+        }
+    } requests;
+    window->installEventFilter(&requests);
+    for (int i = 0; i < 3; ++i) {
+        items->close();
+        items->open();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(requests.count, 0);
+    QVector<DbGridColumn> fewer = grid->columns();
+    fewer.removeLast();
+    grid->setColumns(fewer);
+    QApplication::processEvents();
+    EXPECT_GE(requests.count, 1);
+    window->removeEventFilter(&requests);
+}
+
 }  // namespace
 
 namespace {
