@@ -25,6 +25,8 @@
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbLookupCombo.h"
+#include "platform/widgets/LabelText.h"
+#include "platform/widgets/TabLayoutGuard.h"
 #include "platform/widgets/PickListCombo.h"
 
 TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* parent)
@@ -38,6 +40,7 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
 
     CrearMenu();
     pgcDatos = new QTabWidget;
+    new TabLayoutGuard(pgcDatos);
     pgcDatos->setObjectName("pgcDatos");
     // Only the tab bar gets a style sheet: on the page control it would stop the window font
     // from reaching the pages.
@@ -81,13 +84,13 @@ void TfrmMain::EnlazarModuloDatos() {
         const TotalesCorrientes& t = DM.Totales;
         switch (e) {
             case TDM::EtiquetaTotal::SupTot:
-                lblSupTot->setText(TextoSupTot(t.SuperficieTotal));
+                setLabelText(lblSupTot, TextoSupTot(t.SuperficieTotal));
                 break;
             case TDM::EtiquetaTotal::SupGan:
-                lblSupGan->setText(TextoSupGan(t.SuperficieGanadera));
+                setLabelText(lblSupGan, TextoSupGan(t.SuperficieGanadera));
                 break;
             case TDM::EtiquetaTotal::Suplementacion:
-                lblSuplementacion->setText(TextoSuplementacion(t.TotalSuplementacion));
+                setLabelText(lblSuplementacion, TextoSuplementacion(t.TotalSuplementacion));
                 break;
         }
     });

@@ -12,6 +12,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/util/ScopeGuard.h"
 #include "platform/widgets/DbEdit.h"
+#include "platform/widgets/LabelText.h"
 #include "platform/widgets/WaitCursor.h"
 
 void TfrmMain::Protegido(const std::function<void()>& accion) {
@@ -26,13 +27,13 @@ void TfrmMain::Protegido(const std::function<void()>& accion) {
 
 void TfrmMain::CalcularSuperficies() {
     ::CalcularSuperficies(DM, DM.Totales);
-    lblSupTot->setText(TextoSupTot(DM.Totales.SuperficieTotal));
-    lblSupGan->setText(TextoSupGan(DM.Totales.SuperficieGanadera));
+    setLabelText(lblSupTot, TextoSupTot(DM.Totales.SuperficieTotal));
+    setLabelText(lblSupGan, TextoSupGan(DM.Totales.SuperficieGanadera));
 }
 
 void TfrmMain::CalcularSuplementacion() {
     ::CalcularSuplementacion(DM, DM.Totales);
-    lblSuplementacion->setText(TextoSuplementacion(DM.Totales.TotalSuplementacion));
+    setLabelText(lblSuplementacion, TextoSuplementacion(DM.Totales.TotalSuplementacion));
 }
 
 namespace {
@@ -46,7 +47,7 @@ QString conUnidad(const QString& cifra, const char* unidad) {
 void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) {
     using Paso = TDM::PasoRecalculo;
     if (hecho < Paso::FilaAbierta) return;
-    w.lblReceptividad->setText(conUnidad(numfmt::formatF(d.Receptividad, 2), " EV/ha"));
+    setLabelText(w.lblReceptividad, conUnidad(numfmt::formatF(d.Receptividad, 2), " EV/ha"));
     if (hecho < Paso::ComprasGuardadas) return;
 
     // The surplus of weaned female calves and how it is sold.
@@ -54,28 +55,28 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
                                                       w.lblVtaVaq, w.edtPorcVtaTer, w.edtPorcVtaVaq})
         c->setVisible(d.HayExcedente);
     if (d.HayExcedente) {
-        w.lblExcedente->setText(QStringLiteral("Después de la reposición sobra el"));
-        w.lblValExc->setText(numfmt::formatF(d.Excedente, 1) + QStringLiteral("%"));
-        w.lblExcedente2->setText(
+        setLabelText(w.lblExcedente, QStringLiteral("Después de la reposición sobra el"));
+        setLabelText(w.lblValExc, numfmt::formatF(d.Excedente, 1) + QStringLiteral("%"));
+        setLabelText(w.lblExcedente2, 
             QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
     } else {
-        w.lblExcedente->setText(QStringLiteral("No hay excedente"));
+        setLabelText(w.lblExcedente, QStringLiteral("No hay excedente"));
     }
 
-    w.lblVVEntorados->setText(conUnidad(numfmt::formatF(d.Vientres, 0), " cab"));
+    setLabelText(w.lblVVEntorados, conUnidad(numfmt::formatF(d.Vientres, 0), " cab"));
     // Written every time: with no weaning or no breeding females no calf is marked, and the
     // label must not keep a figure of an earlier state or of another model.
-    w.lblMarcados->setText(conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
+    setLabelText(w.lblMarcados, conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
 
     // Without a livestock area the stocking has no figure: a dash, never the text of an
     // earlier state or of another model beside the fresh figures above.
     if (const auto& h = d.PorHectarea) {
         const QString sinCifra = QStringLiteral("—");
-        w.lblCarga->setText(h->HayArea ? conUnidad(numfmt::formatF(h->Carga, 0), " kg/ha")
+        setLabelText(w.lblCarga, h->HayArea ? conUnidad(numfmt::formatF(h->Carga, 0), " kg/ha")
                                        : sinCifra);
-        w.lblExistencia->setText(
+        setLabelText(w.lblExistencia, 
             h->HayArea ? conUnidad(numfmt::formatF(h->Existencia, 2), " cab/ha") : sinCifra);
-        w.lblProduccion->setText(h->HayArea ? conUnidad(numfmt::formatF(h->Produccion, 0), " kg/ha")
+        setLabelText(w.lblProduccion, h->HayArea ? conUnidad(numfmt::formatF(h->Produccion, 0), " kg/ha")
                                             : sinCifra);
     }
 }

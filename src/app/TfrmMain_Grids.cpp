@@ -9,6 +9,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/widgets/DbGrid.h"
+#include "platform/widgets/LabelText.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void TfrmMain::dbgDatosSuplementosxKeyDown(DbGrid&, int& Key, Qt::KeyboardModifi
         TotalesCorrientes& t = DM.Totales;
         t.TotalSuplementacion = float(static_cast<long double>(t.TotalSuplementacion) -
                                       ds.fieldByName("SuperficieSuperficie")->asFloat());
-        lblSuplementacion->setText(TextoSuplementacion(t.TotalSuplementacion));
+        setLabelText(lblSuplementacion, TextoSuplementacion(t.TotalSuplementacion));
         ds.remove();
         ActualizarCalculos2();
     });

@@ -250,31 +250,36 @@ void SqlDataSet::describeFields() {
     Statement& st = runSelect();
     st.shape.reset();
     st.targetVersion = -1;
-    const SqliteStatement& q = *st.query;
-    readTableInfo();
-    QStringList columns;
-    for (int i = 0; i < q.columnCount(); ++i) columns << q.columnName(i);
+    SqliteStatement& q = *st.query;
     Shape shape;
     bool typedByTable = true;
-    for (int i = 0; i < columns.size(); ++i) {
-        const QString& name = columns[i];
-        if (findField(name)) continue;  // declared before open, or a repeated column name
-        FieldType type = FieldType::String;
-        int size = 0;
-        auto col = tableColumns_.constFind(name.toLower());
-        if (col == tableColumns_.constEnd() ||
-            !typeFromDeclared(col->declaredType, col->primaryKey, &type, &size)) {
-            type = typeFromMeta(q.columnMetaType(i));
-            size = 0;
-            typedByTable = false;
+    try {
+        readTableInfo();
+        QStringList columns;
+        for (int i = 0; i < q.columnCount(); ++i) columns << q.columnName(i);
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString& name = columns[i];
+            if (findField(name)) continue;  // declared before open, or a repeated column name
+            FieldType type = FieldType::String;
+            int size = 0;
+            auto col = tableColumns_.constFind(name.toLower());
+            if (col == tableColumns_.constEnd() ||
+                !typeFromDeclared(col->declaredType, col->primaryKey, &type, &size)) {
+                type = typeFromMeta(q.columnMetaType(i));
+                size = 0;
+                typedByTable = false;
+            }
+            addField(name, type, size);
+            shape.fields.push_back({name, type, size});
         }
-        addField(name, type, size);
-        shape.fields.push_back({name, type, size});
+        for (const auto& f : fields())
+            if (!f->isCalculated() && !columns.contains(f->fieldName(), Qt::CaseInsensitive))
+                throw DataError(QStringLiteral("%1: no se encontró el campo '%2'")
+                                    .arg(name(), f->fieldName()));
+    } catch (...) {
+        q.finish();  // the first row stays read otherwise, and with it the file's read lock
+        throw;
     }
-    for (const auto& f : fields())
-        if (!f->isCalculated() && !columns.contains(f->fieldName(), Qt::CaseInsensitive))
-            throw DataError(
-                QStringLiteral("%1: no se encontró el campo '%2'").arg(name(), f->fieldName()));
     if (!keyField_.isEmpty() && !findField(keyField_)) keyField_.clear();
     describedSql_ = sql_;
     try {
