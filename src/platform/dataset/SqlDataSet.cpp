@@ -1,10 +1,10 @@
 #include "platform/dataset/SqlDataSet.h"
 
 #include <QRegularExpression>
-#include <climits>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <climits>
 
 #include "platform/dataset/SqlErrorText.h"
 #include "platform/dataset/SqliteStatement.h"

@@ -83,6 +83,12 @@ TEST_F(SqlFixture, DeclaredFieldsKeepFormatsAndMustExist) {
     bad->addField(QStringLiteral("Missing"), FieldType::Integer);
     EXPECT_THROW(bad->open(), DataError);
     EXPECT_FALSE(bad->active());
+    // The failed open holds no read of the file: another connection can write at once.
+    QSqlDatabase other = QSqlDatabase::database(conn2);
+    QSqlQuery quick(other);
+    ASSERT_TRUE(quick.exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+    EXPECT_TRUE(quick.exec(QStringLiteral("UPDATE Items SET Qty = 11 WHERE Name = 'a'")))
+        << quick.lastError().text().toStdString();
 }
 
 TEST_F(SqlFixture, OpenFailureCarriesTheDatabaseText) {
