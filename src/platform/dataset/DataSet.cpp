@@ -3,6 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
+#include "platform/dataset/VariantNumber.h"
+
 namespace {
 
 const QString kClosed =
@@ -435,8 +437,9 @@ bool DataSet::locate(const QString& field, const QVariant& value) {
         if (value.isNull() || stored.isNull()) return value.isNull() && stored.isNull();
         if (f->isNumeric()) {
             bool ok = false;
-            const double wanted = value.toDouble(&ok);
-            return ok && stored.toDouble() == wanted;
+            const double wanted = variantNumber(value, &ok);
+            bool read = false;
+            return ok && variantNumber(stored, &read) == wanted;
         }
         if (f->type() == FieldType::Boolean) return stored.toBool() == value.toBool();
         return stored.toString() == value.toString();
@@ -602,6 +605,8 @@ void DataSet::remove() {
     eof_ = count == 0 || wasLast;
     bof_ = count == 0;
     setState(DataSetState::Browse);
+    // Lists that follow the rows take one out instead of reading them all again.
+    if (!controlsDisabled()) emit rowsShifted(row, -1);
     emitReset();
     emitCursorMoved();
     fire(afterDelete, *this);

@@ -108,8 +108,9 @@ signals:
     void rowChanged(int row);   // one row's values changed (also while editing)
     void cursorMoved(int row);  // the current row changed
     void stateChanged(DataSetState s);
-    // Sent by requeryRow() just before its dataReset: the row at `removed` went (-1: none),
-    // then a row came in at `inserted` (-1: none). A view that follows it is up to date.
+    // Sent by requeryRow() and remove() just before their dataReset: the row at `removed` went
+    // (-1: none), then a row came in at `inserted` (-1: none). A view that follows it is up to
+    // date.
     void rowsShifted(int removed, int inserted);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
+#include "platform/dataset/VariantNumber.h"
 #include "platform/format/NumberFormat.h"
 
 namespace dbwidgets {
@@ -55,8 +56,8 @@ bool sameKey(const QVariant& a, const QVariant& b) {
     const bool bn = !b.isValid() || b.isNull();
     if (an || bn) return an && bn;
     bool okA = false, okB = false;
-    const double da = a.toDouble(&okA);
-    const double db = b.toDouble(&okB);
+    const double da = variantNumber(a, &okA);
+    const double db = variantNumber(b, &okB);
     if (okA && okB) return da == db;
     return a.toString() == b.toString();
 }

@@ -177,6 +177,12 @@ TEST_F(DbLookupComboTest, ItemsFollowEveryChangeOfTheList) {
              models->requery();
          },
          {"1 Alef", "3 Gama 2", "4 Delta", "5 Epsilon"}, ""},
+        {"one in the middle deleted through the list",
+         [&] {
+             models->locate("ModelID", 4);
+             models->remove();
+         },
+         {"1 Alef", "3 Gama 2", "5 Epsilon"}, ""},
         {"one put in first, two after it taken out",
          [&] {
              exec("INSERT INTO Models (ModelID, ModelName) VALUES (0, 'Cero')");
