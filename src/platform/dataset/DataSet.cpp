@@ -430,29 +430,34 @@ void DataSet::moveTo(int row) {
 
 bool DataSet::locate(const QString& field, const QVariant& value) {
     checkActive();
-    const Field* f = fieldByName(field);
+    fieldByName(field);
     checkBrowseMode();
+    const int row = findRow(field, value);
+    if (row < 0) return false;
+    cursor_ = row;
+    eof_ = bof_ = false;
+    emitCursorMoved();
+    return true;
+}
+
+int DataSet::findRow(const QString& field, const QVariant& value) const {
+    checkActive();
+    const Field* f = fieldByName(field);
     const int idx = f->index();
+    bool numeric = false;
+    const double wanted = f->isNumeric() ? variantNumber(value, &numeric) : 0;
     auto matches = [&](const QVariant& stored) {
         if (value.isNull() || stored.isNull()) return value.isNull() && stored.isNull();
         if (f->isNumeric()) {
-            bool ok = false;
-            const double wanted = variantNumber(value, &ok);
             bool read = false;
-            return ok && variantNumber(stored, &read) == wanted;
+            return numeric && variantNumber(stored, &read) == wanted;
         }
         if (f->type() == FieldType::Boolean) return stored.toBool() == value.toBool();
         return stored.toString() == value.toString();
     };
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        if (matches(rows_[r].values.value(idx))) {
-            cursor_ = int(r);
-            eof_ = bof_ = false;
-            emitCursorMoved();
-            return true;
-        }
-    }
-    return false;
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (matches(rows_[r].values.value(idx))) return int(r);
+    return -1;
 }
 
 DataSet::Bookmark DataSet::bookmark() const {

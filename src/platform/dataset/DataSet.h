@@ -77,6 +77,9 @@ public:
     void moveTo(int row);
     // Finds the first row whose field equals value; moves there and answers true.
     bool locate(const QString& field, const QVariant& value);
+    // The first row whose field equals value (as locate compares), -1 when none; the cursor
+    // stays. A row being edited is compared as stored.
+    int findRow(const QString& field, const QVariant& value) const;
     Bookmark bookmark() const;
     void gotoBookmark(Bookmark b);
     bool bookmarkValid(Bookmark b) const;

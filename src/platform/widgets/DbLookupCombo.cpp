@@ -164,14 +164,20 @@ void DbLookupCombo::showKey() {
     const QVariant key = keyValue();
     // Mostly the item shown already has the key: no need to look through every item.
     if (!key.isNull() && currentIndex() >= 0 && sameKey(itemData(currentIndex()), key)) return;
-    int index = -1;
-    for (int i = 0; i < count() && !key.isNull(); ++i)
-        if (sameKey(itemData(i), key)) {
-            index = i;
-            break;
-        }
     const QSignalBlocker block(this);
-    setCurrentIndex(index);
+    setCurrentIndex(key.isNull() ? -1 : itemOfKey(key));
+}
+
+int DbLookupCombo::itemOfKey(const QVariant& key) const {
+    // The items are the list's rows in order: the key's row is its item. The list's rows are
+    // plain values, cheaper to look through than the items (this matters with thousands).
+    if (list_ && list_->active() && count() == list_->recordCount() && keyField()) {
+        const int row = list_->findRow(keyFieldName_, key);
+        if (row >= 0 && sameKey(itemData(row), key)) return row;
+    }
+    for (int i = 0; i < count(); ++i)
+        if (sameKey(itemData(i), key)) return i;
+    return -1;
 }
 
 // Puts the list dataset on the key's row; a list already there is left alone, so that a row

@@ -66,6 +66,7 @@ private:
     static QString listText(Field& name, int row);
     static QVariant listKey(Field& key, int row);
     void showKey();
+    int itemOfKey(const QVariant& key) const;  // the first item holding key, -1 when none
     void moveListToKey();
     void choose(int index);
     void dataChanged();
