@@ -444,19 +444,38 @@ int DataSet::findRow(const QString& field, const QVariant& value) const {
     checkActive();
     const Field* f = fieldByName(field);
     const int idx = f->index();
+    const bool wantNull = value.isNull();
     bool numeric = false;
-    const double wanted = f->isNumeric() ? variantNumber(value, &numeric) : 0;
-    auto matches = [&](const QVariant& stored) {
-        if (value.isNull() || stored.isNull()) return value.isNull() && stored.isNull();
+    const double wanted = f->isNumeric() && !wantNull ? variantNumber(value, &numeric) : 0;
+    const bool boolean = f->type() == FieldType::Boolean;
+    const QString text = wantNull || f->isNumeric() || boolean ? QString() : value.toString();
+    const QVariant none;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const QVector<QVariant>& values = rows_[r].values;
+        const QVariant& stored = idx < values.size() ? values[idx] : none;
+        // A row holds its numbers as int or double, never a null of those types: read straight.
+        if (numeric) {
+            const int type = stored.typeId();
+            if (type == QMetaType::Int || type == QMetaType::Double ||
+                type == QMetaType::LongLong) {
+                bool read = false;
+                if (variantNumber(stored, &read) == wanted) return int(r);
+                continue;
+            }
+        }
+        if (wantNull || stored.isNull()) {
+            if (wantNull && stored.isNull()) return int(r);
+            continue;
+        }
         if (f->isNumeric()) {
             bool read = false;
-            return numeric && variantNumber(stored, &read) == wanted;
+            if (numeric && variantNumber(stored, &read) == wanted) return int(r);
+        } else if (boolean) {
+            if (stored.toBool() == value.toBool()) return int(r);
+        } else if (stored.toString() == text) {
+            return int(r);
         }
-        if (f->type() == FieldType::Boolean) return stored.toBool() == value.toBool();
-        return stored.toString() == value.toString();
-    };
-    for (size_t r = 0; r < rows_.size(); ++r)
-        if (matches(rows_[r].values.value(idx))) return int(r);
+    }
     return -1;
 }
 
