@@ -173,7 +173,8 @@ int DbLookupCombo::itemOfKey(const QVariant& key) const {
     // plain values, cheaper to look through than the items (this matters with thousands).
     if (list_ && list_->active() && count() == list_->recordCount() && keyField()) {
         const int row = list_->findRow(keyFieldName_, key);
-        if (row >= 0 && sameKey(itemData(row), key)) return row;
+        if (row < 0) return -1;
+        if (sameKey(itemData(row), key)) return row;
     }
     for (int i = 0; i < count(); ++i)
         if (sameKey(itemData(i), key)) return i;
