@@ -249,21 +249,34 @@ qint64 TDM::VersionArchivo() const {
 }
 
 bool TDM::ExisteModelo(const QString& nombre) {
-    // The name is bound, never pasted, and compared without regard to case, accented letters
-    // included (SQLite's own NOCASE folds ASCII only).
-    // Names that differ only in surrounding blanks look the same in the selector: they count
-    // as one. same_text trims and folds both sides in the file itself.
+    if (!NombreEnUso(nombre)) return false;
+    dialogs_.message(QStringLiteral("Ya existe un modelo con nombre \"") + nombre +
+                         QStringLiteral("\", ingrese un nombre diferente."),
+                     TituloAplicacion, Dialogs::Icon::None);
+    return true;
+}
+
+bool TDM::NombreEnUso(const QString& nombre) {
+    // Compared without regard to case, accented letters included (SQLite's own NOCASE folds
+    // ASCII only). Names that differ only in surrounding blanks look the same in the selector:
+    // they count as one.
+    // While no other program has written since tabDatos read every row, its rows hold every
+    // name whole as stored: looking there spares running same_text on every row of the file.
+    const qint64 version = VersionArchivo();
+    if (tabDatos->active() && version >= 0 && version == versionDatos_) {
+        const int campo = tabDatos->fieldByName(QStringLiteral("DatoModeloNombre"))->index();
+        for (int fila = 0; fila < tabDatos->recordCount(); ++fila)
+            if (sameText(tabDatos->valueAt(fila, campo).toString(), nombre)) return true;
+        return false;
+    }
+    // The name is bound, never pasted; same_text trims and folds both sides in the file itself.
     AbrirConsulta(*qryCalculo,
                   QStringLiteral("SELECT COUNT(*) AS n FROM "
                                  "(SELECT 1 FROM Datos WHERE same_text(DatoModeloNombre, ?) LIMIT 1)"),
                   {nombre});
     const bool existe = qryCalculo->fieldByName(QStringLiteral("n"))->asInteger() > 0;
     qryCalculo->close();
-    if (!existe) return false;
-    dialogs_.message(QStringLiteral("Ya existe un modelo con nombre \"") + nombre +
-                         QStringLiteral("\", ingrese un nombre diferente."),
-                     TituloAplicacion, Dialogs::Icon::None);
-    return true;
+    return existe;
 }
 
 float TDM::ParametroHacienda(const QString& clave) {

@@ -182,6 +182,7 @@ private:
     qint64 versionDatos_ = -1;
     qint64 versionModelos_ = -1;
     qint64 VersionArchivo() const;
+    bool NombreEnUso(const QString& nombre);
     void declareFields();
     void moverDatosAlModeloActual();
     // Totals as they stood before the edit of a forage or supplement row first changed them,

@@ -1,5 +1,6 @@
-// Another program on the same database: a second Tulve is refused at start, and the model
-// commands refuse to build on a model that another program deleted.
+// Another program on the same database: a second Tulve is refused at start, the model commands
+// refuse to build on a model that another program deleted, and new names are checked against
+// the names it wrote.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -63,6 +64,43 @@ TEST(OtroPrograma, ASecondTulveOnADatabaseInUseSaysSoAndEnds) {
     // The first program goes on with the file as it left it.
     EXPECT_EQ(volcado(f), antes);
     EXPECT_EQ(f.win->cmbModelo->text(), "Segundo");
+}
+
+namespace {
+
+// Runs statements through a connection of its own, as another program on the file would.
+void ejecutarDesdeOtroPrograma(const QString& archivo, const QStringList& sqls) {
+    const QString nombre = uniqueConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nombre);
+        db.setDatabaseName(archivo);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& sql : sqls) ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
+}  // namespace
+
+// A new name is checked against the names as the file holds them now, also when another program
+// added or renamed a model after the window read them.
+TEST(OtroPrograma, ANewNameIsCheckedAgainstTheNamesAnotherProgramWrote) {
+    MainWindowFixture f;
+    ejecutarDesdeOtroPrograma(
+        f.dbFile(), {"INSERT INTO Datos (DatoModeloNombre) VALUES ('Del vecino')",
+                     "UPDATE Datos SET DatoModeloNombre = 'Renombrado' "
+                     "WHERE DatoModeloNombre = 'Modelo inicial'"});
+    f.dialogs.clear();
+    f.dialogs.inputAnswers = {"DEL VECINO", "modelo inicial"};
+    f.win->Nuevomodelo1->trigger();
+    const auto& s = f.dialogs.shown;
+    ASSERT_GE(s.size(), 3u);
+    EXPECT_EQ(s[1].text, "Ya existe un modelo con nombre \"DEL VECINO\", ingrese un nombre "
+                         "diferente.");
+    EXPECT_EQ(s[2].text, "Nombre del modelo|DEL VECINO");
+    EXPECT_EQ(f.win->cmbModelo->text(), "modelo inicial");
+    EXPECT_GT(idDe(f, "modelo inicial"), 0);
 }
 
 TEST(OtroPrograma, CommandsOnAModelAnotherProgramDeletedChangeNothing) {

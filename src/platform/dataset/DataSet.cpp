@@ -17,6 +17,10 @@ const QString kNotEditing =
     QStringLiteral("El conjunto de datos no está en modo de edición o inserción");
 
 bool sameValue(const QVariant& a, const QVariant& b) {
+    // Keys are mostly whole numbers, looked for among thousands of rows: compared straight (a
+    // row's values are coerced, so a null is never an int).
+    if (a.typeId() == QMetaType::Int && b.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
     return a == b;
 }
@@ -323,11 +327,13 @@ void DataSet::requeryRow(const QVariant& key, std::optional<int> at) {
         coerceRow(*fresh);
     }
     int removed = -1;
-    for (size_t r = 0; r < rows_.size(); ++r)
-        if (sameValue(rows_[r].values.value(k), key)) {
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const QVector<QVariant>& values = rows_[r].values;
+        if (k < values.size() && sameValue(values[k], key)) {
             removed = int(r);
             break;
         }
+    }
     if (removed >= 0) rows_.erase(rows_.begin() + removed);
     int placed = -1;
     if (fresh) {

@@ -7,8 +7,10 @@
 #include <QVariant>
 #include <string_view>
 
-bool sameText(const QString& a, const QString& b) {
-    return QString::compare(a.trimmed(), b.trimmed(), Qt::CaseInsensitive) == 0;
+bool sameText(QStringView a, QStringView b) {
+    const QStringView ta = a.trimmed(), tb = b.trimmed();
+    // Folding keeps every character's length: texts of other lengths never match.
+    return ta.size() == tb.size() && ta.compare(tb, Qt::CaseInsensitive) == 0;
 }
 
 namespace {

@@ -11,4 +11,4 @@ class QSqlDatabase;
 bool registerSameText(const QSqlDatabase& db);
 
 // The comparison same_text makes.
-bool sameText(const QString& a, const QString& b);
+bool sameText(QStringView a, QStringView b);
