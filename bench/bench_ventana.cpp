@@ -57,9 +57,10 @@ void CrearBase(const QString& path, int modelos) {
             "DatoPorcPrenez, DatoPorcDTT, DatoMortandad, DatoPorcCUT, DatoPorcToros, "
             "DatoEdadServicio, DatoRepConTer, DatoVaca2, DatoPorcVtaTer, DatoPorcVtaVaq, "
             "DatoVidaToros, DatoTierra, DatoMejoras, DatoReponer, DatoCompraVac, DatoRepVaqInt";
-        Ejecutar(db, QString("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n "
-                             "WHERE i < %1) INSERT INTO Datos (DatoModeloNombre, %2) SELECT "
-                             "'Modelo ' || i, %2 FROM n, Datos WHERE DatoID = 1")
+        // Models 2 to n after the first one (none when n is 1).
+        Ejecutar(db, QString("WITH RECURSIVE n(i) AS (SELECT 2 WHERE 2 <= %1 UNION ALL SELECT "
+                             "i + 1 FROM n WHERE i < %1) INSERT INTO Datos (DatoModeloNombre, %2) "
+                             "SELECT 'Modelo ' || i, %2 FROM n, Datos WHERE DatoID = 1")
                          .arg(modelos)
                          .arg(datos));
         const struct {
