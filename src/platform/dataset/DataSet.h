@@ -112,8 +112,8 @@ signals:
     void cursorMoved(int row);  // the current row changed
     void stateChanged(DataSetState s);
     // Sent by requeryRow() and remove() just before their dataReset: the row at `removed` went
-    // (-1: none), then a row came in at `inserted` (-1: none). A view that follows it is up to
-    // date.
+    // (-1: none), then a row came in at `inserted` (-1: none); when both, it is the same row
+    // read again and moved. A view that follows it is up to date.
     void rowsShifted(int removed, int inserted);
 
 protected:

@@ -77,7 +77,25 @@ DbGrid::~DbGrid() { disconnect(qApp, &QApplication::focusChanged, this, &DbGrid:
 
 void DbGrid::setDataSet(DataSet* dataSet) {
     sized_.clear();
+    disconnect(shiftLink_);
+    // Sent before the reset that shows the rows: the ticks are in their new places by then.
+    if (dataSet) shiftLink_ = connect(dataSet, &DataSet::rowsShifted, this, &DbGrid::shiftTicks);
     model_->setDataSet(dataSet);
+}
+
+void DbGrid::shiftTicks(int removed, int inserted) {
+    QSet<int> moved;
+    for (int row : std::as_const(ticked_)) {
+        if (row == removed) {
+            // The row itself read again and put elsewhere keeps its tick; a row gone loses it.
+            if (inserted >= 0) moved.insert(inserted);
+            continue;
+        }
+        int r = removed >= 0 && row > removed ? row - 1 : row;
+        if (inserted >= 0 && r >= inserted) ++r;
+        moved.insert(r);
+    }
+    ticked_ = moved;
 }
 DataSet* DbGrid::dataSet() const { return model_->dataSet(); }
 

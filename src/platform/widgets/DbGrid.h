@@ -166,6 +166,9 @@ private:
     QColor oddColor_{240, 251, 255};
     QColor evenColor_;
     QSet<int> ticked_;
+    QMetaObject::Connection shiftLink_;
+    // Ticks follow their rows when one row goes or comes (or moves, both at once).
+    void shiftTicks(int removed, int inserted);
     QVector<bool> sized_;       // columns whose width has been set
     QVector<int> givenWidths_;  // the widths the grid gave its columns (not the user's)
     int askedWidth_ = -1;       // the room last asked of the layout for them

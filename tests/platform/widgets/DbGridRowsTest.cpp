@@ -226,4 +226,38 @@ TEST_F(DbGridRowsTest, RowsAreTickedInTheIndicatorUpToWhatTheHandlerAllows) {
     EXPECT_EQ(grid->selectedRows(), QList<int>{0});
 }
 
+// Ticks stay with their rows when a row is deleted, read in, or read again and moved; the
+// ticked rows of a deleted row go with it.
+TEST_F(DbGridRowsTest, TicksFollowTheirRowsWhenRowsComeAndGo) {
+    DbGridOptions o = grid->options();
+    o.editing = false;
+    o.rowSelect = o.multiSelect = o.alwaysShowSelection = true;
+    grid->setOptions(o);
+    auto ticked = [&] {
+        QStringList names;
+        for (int row : grid->selectedRows())
+            names << items->valueAt(row, field("Name")->index()).toString();
+        return names;
+    };
+    grid->setRowSelected(0, true);
+    grid->setRowSelected(2, true);
+    ASSERT_EQ(ticked(), (QStringList{"a", "c"}));
+
+    items->moveTo(1);
+    items->remove();  // b
+    EXPECT_EQ(ticked(), (QStringList{"a", "c"}));
+
+    exec("INSERT INTO Items (ItemID, Name) VALUES (9, 'd')");
+    items->requeryRow(9, 0);  // d first
+    EXPECT_EQ(ticked(), (QStringList{"a", "c"}));
+
+    exec("UPDATE Items SET Name = 'z' WHERE Name = 'a'");
+    items->requeryRow(1, 2);  // a, renamed, last
+    EXPECT_EQ(ticked(), (QStringList{"c", "z"}));
+
+    items->moveTo(1);
+    items->remove();  // c
+    EXPECT_EQ(ticked(), QStringList{"z"});
+}
+
 }  // namespace
