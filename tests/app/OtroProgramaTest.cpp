@@ -14,28 +14,30 @@ namespace {
 const QString kModeloInexistente =
     QStringLiteral("El modelo ya no está en la base de datos: no se hizo ningún cambio.");
 
-// Deletes a model and makes another current, through a connection of its own, as another
-// program on the file would.
-void eliminarDesdeOtroPrograma(const QString& archivo, int id, int siguiente) {
+// Runs statements through a connection of its own, as another program on the file would.
+void ejecutarDesdeOtroPrograma(const QString& archivo, const QStringList& sqls) {
     const QString nombre = uniqueConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nombre);
         db.setDatabaseName(archivo);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        for (const char* sql :
-             {"DELETE FROM Costos WHERE CostoDatoID=?", "DELETE FROM Haciendas WHERE HaciendaDatoID=?",
-              "DELETE FROM HacParams WHERE HacParamDatoID=?",
-              "DELETE FROM Superficies WHERE SuperficieDatoID=?", "DELETE FROM Datos WHERE DatoID=?"}) {
-            ASSERT_TRUE(q.prepare(sql));
-            q.addBindValue(id);
-            ASSERT_TRUE(q.exec());
-        }
-        ASSERT_TRUE(q.prepare("UPDATE Estado SET EstadoDatoID=?"));
-        q.addBindValue(siguiente);
-        ASSERT_TRUE(q.exec());
+        for (const QString& sql : sqls) ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
     }
     QSqlDatabase::removeDatabase(nombre);
+}
+
+// Deletes a model and makes another current, as another program on the file would.
+void eliminarDesdeOtroPrograma(const QString& archivo, int id, int siguiente) {
+    QStringList sqls;
+    for (const char* sql : {"DELETE FROM Costos WHERE CostoDatoID=%1",
+                            "DELETE FROM Haciendas WHERE HaciendaDatoID=%1",
+                            "DELETE FROM HacParams WHERE HacParamDatoID=%1",
+                            "DELETE FROM Superficies WHERE SuperficieDatoID=%1",
+                            "DELETE FROM Datos WHERE DatoID=%1"})
+        sqls << QString::fromLatin1(sql).arg(id);
+    sqls << QStringLiteral("UPDATE Estado SET EstadoDatoID=%1").arg(siguiente);
+    ejecutarDesdeOtroPrograma(archivo, sqls);
 }
 
 }  // namespace
@@ -65,23 +67,6 @@ TEST(OtroPrograma, ASecondTulveOnADatabaseInUseSaysSoAndEnds) {
     EXPECT_EQ(volcado(f), antes);
     EXPECT_EQ(f.win->cmbModelo->text(), "Segundo");
 }
-
-namespace {
-
-// Runs statements through a connection of its own, as another program on the file would.
-void ejecutarDesdeOtroPrograma(const QString& archivo, const QStringList& sqls) {
-    const QString nombre = uniqueConnectionName();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nombre);
-        db.setDatabaseName(archivo);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        for (const QString& sql : sqls) ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-    }
-    QSqlDatabase::removeDatabase(nombre);
-}
-
-}  // namespace
 
 // A new name is checked against the names as the file holds them now, also when another program
 // added or renamed a model after the window read them.
