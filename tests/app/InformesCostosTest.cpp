@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "InformesMostrados.h"
 #include "MainWindowFixture.h"
 #include "platform/widgets/DbLookupCombo.h"
 #include "reports/Informe.h"
@@ -11,23 +12,13 @@
 
 namespace {
 
-struct Visto {
-    Report* report;
-    QString texto;
-    QString pdf;
-};
-
 TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     MainWindowFixture f;
     TfrmMain& w = *f.win;
     f.dm->qryCalculo->execute(
         "UPDATE Costos SET CostoPrecio=10 WHERE CostoNombre IN ('Sanidad', 'Estructura')");
-    std::vector<Visto> vistos;
-    w.MostrarInforme = [&vistos](Report& r) {
-        r.prepare();
-        vistos.push_back(
-            {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
-    };
+    Mostrados mostrados(w);
+    auto& vistos = mostrados.vistos;
     struct Caso {
         QPushButton* boton;
         QAction* item;
@@ -48,7 +39,7 @@ TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
         c.boton->click();
         c.item->trigger();
         ASSERT_EQ(vistos.size(), 2u);
-        for (const Visto& v : vistos) {
+        for (const auto& v : vistos) {
             EXPECT_EQ(v.report, c.report);
             EXPECT_EQ(v.pdf, c.pdf);
             for (const char* t : {c.titulo, c.fila, c.total})

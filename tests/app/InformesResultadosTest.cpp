@@ -5,26 +5,17 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "InformesMostrados.h"
 #include "MainWindowFixture.h"
 #include "platform/widgets/DbLookupCombo.h"
 
 namespace {
 
-struct Visto {
-    Report* report;
-    QString texto;
-    QString pdf;
-};
-
 TEST(InformesResultados, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     MainWindowFixture f;
     TfrmMain& w = *f.win;
-    std::vector<Visto> vistos;
-    w.MostrarInforme = [&vistos](Report& r) {
-        r.prepare();
-        vistos.push_back(
-            {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
-    };
+    Mostrados mostrados(w);
+    auto& vistos = mostrados.vistos;
     struct Caso {
         QPushButton* boton;
         QAction* item;
@@ -43,7 +34,7 @@ TEST(InformesResultados, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
         c.boton->click();
         c.item->trigger();
         ASSERT_EQ(vistos.size(), 2u);
-        for (const Visto& v : vistos) {
+        for (const auto& v : vistos) {
             EXPECT_EQ(v.report, c.report);
             EXPECT_EQ(v.pdf, c.pdf);
             EXPECT_TRUE(v.texto.contains(QString::fromUtf8(c.titulo)));

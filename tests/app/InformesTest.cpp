@@ -6,34 +6,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "InformesMostrados.h"
 #include "MainWindowFixture.h"
 #include "app/Producto.h"
 #include "platform/report/ReportError.h"
 #include "platform/widgets/DbLookupCombo.h"
 
 namespace {
-
-// Reports the window would show, prepared but not shown.
-struct Mostrados {
-    struct Informe {
-        Report* report;
-        QString texto;
-        QString pdf;
-    };
-    std::vector<Informe> vistos;
-    explicit Mostrados(TfrmMain& w) {
-        w.MostrarInforme = [this](Report& r) {
-            r.prepare();
-            vistos.push_back(
-                {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
-        };
-        // The complete report comes prepared.
-        w.MostrarPreparado = [this](Report& r) {
-            vistos.push_back(
-                {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
-        };
-    }
-};
 
 TEST(Informes, TheMenuListsTheFourteenResultsAndEachItemClicksItsButton) {
     MainWindowFixture f;
