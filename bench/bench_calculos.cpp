@@ -8,10 +8,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <clocale>
 #include <memory>
 #include <vector>
 
+#include "CorrerBancos.h"
 #include "FirstDatabase.h"
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
@@ -200,12 +200,5 @@ BENCHMARK(BM_OfertaForrajeraEV_ModeloPorDefecto)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bancos.clear();
-    return 0;
+    return CorrerBancos<QCoreApplication>(argc, argv, {}, [] { bancos.clear(); });
 }

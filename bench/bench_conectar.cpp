@@ -1,11 +1,10 @@
 // Opening the database and filtering the current model must not grow with the number of models.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <clocale>
 
+#include "CorrerBancos.h"
 #include "FirstDatabase.h"
 #include "data/TDM.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -61,11 +60,4 @@ BENCHMARK(BM_FiltrarModeloActual)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return CorrerBancos(argc, argv); }

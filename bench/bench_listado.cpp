@@ -2,12 +2,10 @@
 // and exporting it to PDF (as the preview's Export does, and to a file).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLocale>
 #include <QTemporaryDir>
-#include <clocale>
 #include <memory>
 
+#include "CorrerBancos.h"
 #include "FirstDatabase.h"
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
@@ -97,14 +95,5 @@ BENCHMARK(BM_Listado_ExportarPdfAArchivo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    banco.reset();
-    return 0;
+    return CorrerBancos(argc, argv, {}, [] { banco.reset(); });
 }

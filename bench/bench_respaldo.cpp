@@ -7,16 +7,15 @@
 // to compare; compare backup with restore within one run, as the machine's speed drifts.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <clocale>
 #include <map>
 
+#include "CorrerBancos.h"
 #include "FirstDatabase.h"
 #include "app/backup/Respaldo.h"
 #include "data/TDM.h"
@@ -157,11 +156,4 @@ BENCHMARK(BM_RecuperarCopiaSeguridad)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return CorrerBancos(argc, argv); }

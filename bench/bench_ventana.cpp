@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -25,11 +24,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CorrerBancos.h"
 #include "FirstDatabase.h"
 #include "app/TfrmMain.h"
 #include "data/TDM.h"
@@ -357,13 +356,6 @@ void PisoSQL(benchmark::State& state, int modelos) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
     using Fn = void (*)(benchmark::State&, int);
     const std::pair<const char*, Fn> acciones[] = {
         {"BM_PisoSQL", PisoSQL},
@@ -377,14 +369,14 @@ int main(int argc, char** argv) {
         {"BM_EliminarModelo", EliminarModelo},
     };
     // Grouped by size, so that each file and window is made once.
-    for (int modelos : {1, 1000, 10000})
-        for (const auto& [nombre, fn] : acciones)
-            benchmark::RegisterBenchmark((std::string(nombre) + "/" + std::to_string(modelos)).c_str(),
-                                         [fn = fn, modelos](benchmark::State& s) { fn(s, modelos); })
-                ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.2);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    actual.reset();
-    return 0;
+    auto registrar = [&] {
+        for (int modelos : {1, 1000, 10000})
+            for (const auto& [nombre, fn] : acciones)
+                benchmark::RegisterBenchmark(
+                    (std::string(nombre) + "/" + std::to_string(modelos)).c_str(),
+                    [fn = fn, modelos](benchmark::State& s) { fn(s, modelos); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(0.2);
+    };
+    return CorrerBancos(argc, argv, registrar, [] { actual.reset(); });
 }
