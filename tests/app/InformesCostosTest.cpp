@@ -35,19 +35,9 @@ TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pdf);
-        vistos.clear();
-        c.boton->click();
-        c.item->trigger();
-        ASSERT_EQ(vistos.size(), 2u);
-        for (const auto& v : vistos) {
-            EXPECT_EQ(v.report, c.report);
-            EXPECT_EQ(v.pdf, c.pdf);
-            for (const char* t : {c.titulo, c.fila, c.total})
-                EXPECT_TRUE(v.texto.contains(QString::fromUtf8(t))) << t;
-            EXPECT_TRUE(v.texto.contains(w.cmbModelo->currentText()));
-        }
-        EXPECT_EQ(vistos[0].texto, vistos[1].texto);
-        EXPECT_TRUE(c.report->unknownNames().isEmpty());
+        ComprobarBotonYMenu(mostrados, w, c.boton, c.item, c.report, c.pdf,
+                            {QString::fromUtf8(c.titulo), QString::fromUtf8(c.fila),
+                             QString::fromUtf8(c.total)});
     }
     EXPECT_TRUE(f.dialogs.shown.empty());
 

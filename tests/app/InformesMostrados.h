@@ -1,9 +1,14 @@
 #pragma once
 // Reports the window would show, prepared but not shown: each with its first page's text and
 // the PDF name it offers.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "platform/widgets/DbLookupCombo.h"
 
 struct Mostrados {
     struct Informe {
@@ -27,3 +32,21 @@ private:
             {&r, r.prepared().pages.value(0).plainText(), r.prepared().defaultPdfName});
     }
 };
+
+// The button and the menu item each show the report once, under its PDF name, with the same
+// first page holding every text given and the current model's name.
+inline void ComprobarBotonYMenu(Mostrados& m, TfrmMain& w, QPushButton* boton, QAction* item,
+                                Report* report, const QString& pdf, const QStringList& textos) {
+    m.vistos.clear();
+    boton->click();
+    item->trigger();
+    ASSERT_EQ(m.vistos.size(), 2u);
+    for (const auto& v : m.vistos) {
+        EXPECT_EQ(v.report, report);
+        EXPECT_EQ(v.pdf, pdf);
+        for (const QString& t : textos) EXPECT_TRUE(v.texto.contains(t)) << t.toStdString();
+        EXPECT_TRUE(v.texto.contains(w.cmbModelo->currentText()));
+    }
+    EXPECT_EQ(m.vistos[0].texto, m.vistos[1].texto);
+    EXPECT_TRUE(report->unknownNames().isEmpty());
+}

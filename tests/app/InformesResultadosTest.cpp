@@ -30,18 +30,8 @@ TEST(InformesResultados, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pdf);
-        vistos.clear();
-        c.boton->click();
-        c.item->trigger();
-        ASSERT_EQ(vistos.size(), 2u);
-        for (const auto& v : vistos) {
-            EXPECT_EQ(v.report, c.report);
-            EXPECT_EQ(v.pdf, c.pdf);
-            EXPECT_TRUE(v.texto.contains(QString::fromUtf8(c.titulo)));
-            EXPECT_TRUE(v.texto.contains(w.cmbModelo->currentText()));
-        }
-        EXPECT_EQ(vistos[0].texto, vistos[1].texto);
-        EXPECT_TRUE(c.report->unknownNames().isEmpty());
+        ComprobarBotonYMenu(mostrados, w, c.boton, c.item, c.report, c.pdf,
+                            {QString::fromUtf8(c.titulo)});
     }
     EXPECT_EQ(w.frResultadosFisicos.variable("PRIMERSERV"), "15 meses");
     EXPECT_TRUE(f.dialogs.shown.empty());
