@@ -34,7 +34,9 @@ DbGrid::DbGrid(QWidget* parent)
 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    // Qt's own delayed edit on a click of the selected cell would refuse the keys typed while
+    // it waits and then open over them: the grid does that one itself (mouseReleaseEvent).
+    setEditTriggers(QAbstractItemView::DoubleClicked);
     setTabKeyNavigation(true);
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -313,10 +315,41 @@ void DbGrid::toggleCheckBox(const QModelIndex& index) {
 
 void DbGrid::mousePressEvent(QMouseEvent* e) {
     const QModelIndex idx = indexAt(e->position().toPoint());
+    clickEdit_.stop();
+    const bool onCurrent = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier &&
+                           idx.isValid() && idx == currentIndex() && !isEditorOpen();
+    clickedIndex_ = onCurrent ? QPersistentModelIndex(idx) : QPersistentModelIndex();
     QTableView::mousePressEvent(e);
     if (e->button() == Qt::LeftButton && idx.isValid() && model_->isCheckBoxColumn(idx.column()) &&
         currentIndex().row() == idx.row())
         toggleCheckBox(idx);
+}
+
+void DbGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && clickedIndex_.isValid() && idx == clickedIndex_ &&
+        idx == currentIndex() && !isEditorOpen() && canEdit(idx.column()) &&
+        !model_->isCheckBoxColumn(idx.column()))
+        clickEdit_.start(QApplication::doubleClickInterval(), this);
+    else
+        clickedIndex_ = QPersistentModelIndex();
+}
+
+void DbGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    clickEdit_.stop();
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+void DbGrid::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != clickEdit_.timerId()) {
+        QTableView::timerEvent(e);
+        return;
+    }
+    clickEdit_.stop();
+    const QModelIndex idx = clickedIndex_;
+    clickedIndex_ = QPersistentModelIndex();
+    if (idx.isValid() && idx == currentIndex() && !isEditorOpen() && focusInside()) openEditor();
 }
 
 // --- Ticked rows.

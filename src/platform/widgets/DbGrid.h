@@ -1,4 +1,5 @@
 #pragma once
+#include <QBasicTimer>
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -110,6 +111,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
@@ -174,6 +178,11 @@ private:
     int askedWidth_ = -1;       // the room last asked of the layout for them
     int lastColumn_ = 0;
     bool syncing_ = false;
+
+    // A click on the current cell opens its editor once it cannot be the first half of a
+    // double click; any editor opened before then (a key, a double click) takes its place.
+    QBasicTimer clickEdit_;
+    QPersistentModelIndex clickedIndex_;
 
     QPointer<QWidget> editor_;
     QPersistentModelIndex editorIndex_;

@@ -24,6 +24,7 @@ bool DbGrid::isEditorOpen() const {
 QWidget* DbGrid::cellEditor() const { return isEditorOpen() ? editor_.data() : nullptr; }
 
 QWidget* DbGrid::createEditor(QWidget* parent, const QModelIndex& index) {
+    clickEdit_.stop();
     const DbGridColumn& column = model_->columns()[index.column()];
     QWidget* w = nullptr;
     if (!column.pickList.isEmpty()) {
