@@ -68,8 +68,13 @@ void TfrmMain::EnlazarGrillas() {
     for (DbGrid* g : editables) {
         g->setDeleteQuestion(QStringLiteral("¿Confirma la eliminación del registro seleccionado?"),
                              QStringLiteral("Borrar registro"));
+        // Rows that do not fit scroll; the grid keeps room for the bar beside its columns, so
+        // that the bar coming never hides a column.
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        DbGridOptions o = g->options();
+        o.widthFitsColumns = true;
+        g->setOptions(o);
     }
     anchosJustos(dbgSuperficie);
     anchosJustos(dbgDatosSuplementos);
