@@ -2,11 +2,10 @@
 // of the mouse.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "MainWindowFixture.h"
 #include "platform/dataset/DataSet.h"
@@ -43,7 +42,7 @@ QWidget* pageOf(TfrmMain& w, QWidget* widget) {
 TEST(GridsFit, EveryGridShowsAllItsColumnsAndReachesAllItsRows) {
     struct Case {
         const char* what;
-        std::vector<const char*> sql;  // run before the model is made current again
+        std::vector<const char*> sql;       // run before the model is made current again
         std::vector<const char*> scrolled;  // the grids whose rows do not fit
     };
     const Case cases[] = {

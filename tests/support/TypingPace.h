@@ -18,7 +18,7 @@ inline std::ostream& operator<<(std::ostream& os, const TypingPace& p) {
 // A click is told from the first half of a double click only after the double-click interval,
 // so the keys fall before, around and after that moment.
 inline const TypingPace kTypingPaces[] = {
-    {0, 50, "2567"},   {60, 100, "1234"}, {150, 70, "2567"},
+    {0, 50, "2567"},   {60, 100, "1234"},  {150, 70, "2567"},
     {250, 50, "1234"}, {250, 100, "2567"}, {-1, 80, "1234"},
 };
 
@@ -26,8 +26,7 @@ inline const TypingPace kTypingPaces[] = {
 // waits past the double-click interval, for whatever the click may still do.
 inline void clickAndType(QWidget* viewport, QPoint at, const TypingPace& pace) {
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
-    const int start =
-        pace.startMs >= 0 ? pace.startMs : QApplication::doubleClickInterval() + 150;
+    const int start = pace.startMs >= 0 ? pace.startMs : QApplication::doubleClickInterval() + 150;
     if (start > 0) QTest::qWait(start);
     for (const char* c = pace.text; *c; ++c) {
         QTest::keyClick(QApplication::focusWidget(), *c);
