@@ -65,6 +65,8 @@ TDM::~TDM() {
 SqlDataSet* TDM::makeQuery(const QString& name, const QString& sql) {
     auto* q = new SqlDataSet(name, connectionName_, this);
     q->setSql(sql);
+    // The calculations and the reports read every real figure in single precision.
+    q->setSinglePrecision(true);
     return q;
 }
 

@@ -39,6 +39,10 @@ public:
     Field* findField(const QString& name) const;    // nullptr when missing
     const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
     int fieldCount() const { return int(fields_.size()); }
+    // Whether the figures of its real columns are read in single precision: a text typed into
+    // one of them that single precision cannot hold is then refused (Field::setText).
+    void setSinglePrecision(bool on) { singlePrecision_ = on; }
+    bool singlePrecision() const { return singlePrecision_; }
 
     // --- Open / close.
     void open();
@@ -182,6 +186,7 @@ private:
     Bookmark nextId_ = 1;
     DataSetState state_ = DataSetState::Inactive;
     int disableCount_ = 0;
+    bool singlePrecision_ = false;
 
     int insertFrom_ = -1;       // cursor before the insert row was added
     bool opening_ = false;      // describeFields() may add fields

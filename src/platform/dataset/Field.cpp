@@ -1,6 +1,7 @@
 #include "platform/dataset/Field.h"
 
 #include <QRegularExpression>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -38,6 +39,14 @@ bool parseNumber(const QString& text, double* out) {
     bool ok = false;
     *out = QLocale::c().toDouble(t, &ok);
     return ok;
+}
+
+QString notANumber(const QString& text) {
+    return QStringLiteral("'%1' no es un valor numérico válido").arg(text);
+}
+
+QString notAWholeNumber(const QString& text) {
+    return QStringLiteral("'%1' no es un valor entero válido").arg(text);
 }
 
 }  // namespace
@@ -208,11 +217,29 @@ QString Field::asString() const {
     return v.toString();
 }
 
+// A typed figure is stored as the program will read it, or not at all: a figure past what the
+// column holds would otherwise be read as another one (an integer at its ends, a real of a
+// single-precision column at its largest figure or at 0). Texts that are not numbers are left
+// to the reading proper, which may refuse them or, in a set-text handler, read them its way.
+void Field::refuseOutOfRange(const QString& text) const {
+    if (!isNumeric()) return;
+    if (type_ == FieldType::Float && !owner_->singlePrecision()) return;
+    double d = 0;
+    if (!numfmt::parseFloat(text.trimmed(), &d, QLocale())) return;
+    if (type_ == FieldType::Float) {
+        if (std::fabs(d) > FLT_MAX || (d != 0 && float(d) == 0))
+            throw ConversionError(notANumber(text));
+    } else if (d < double(INT_MIN) || d > double(INT_MAX)) {
+        throw ConversionError(notAWholeNumber(text));
+    }
+}
+
 void Field::setAsString(const QString& text) {
     if (text.isEmpty()) {
         setValue(QVariant());
         return;
     }
+    refuseOutOfRange(text);
     switch (type_) {
         case FieldType::String:
             setValue(QVariant(text));
@@ -272,6 +299,7 @@ QString Field::editText() const {
 void Field::setText(const QString& text) {
     // A copy: the handler may replace or detach itself while it runs.
     const SetTextHandler handler = onSetText;
+    refuseOutOfRange(text);
     if (handler)
         handler(*this, text);
     else

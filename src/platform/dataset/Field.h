@@ -48,12 +48,16 @@ public:
     // Text of the value: numbers in the general form with the locale's decimal separator.
     QString asString() const;
     // Reads text as the field's type with the locale's separators; throws ConversionError
-    // (Spanish text) when it is not a number for a numeric field. An empty text sets null.
+    // (Spanish text) when it is not a number for a numeric field, or a number the column
+    // cannot hold (see setText). An empty text sets null.
     void setAsString(const QString& text);
 
     QString displayText() const;  // with displayFormat, else general form; null -> ""
     QString editText() const;     // with editFormat, else general form; null -> ""
-    // What a control commits: runs onSetText when set, else setAsString.
+    // What a control commits: runs onSetText when set, else setAsString. Either way a number
+    // the column cannot hold is refused first, with a ConversionError and nothing changed: an
+    // integer outside 32 bits, or in a single-precision dataset (DataSet::singlePrecision) a
+    // real beyond single precision's largest figure or so small that it would read 0.
     void setText(const QString& text);
 
     // The value converted to this field's storage type (Integer/AutoInc int, Float double,
@@ -64,6 +68,8 @@ public:
 
 private:
     friend class DataSet;
+
+    void refuseOutOfRange(const QString& text) const;
 
     DataSet* owner_;
     int index_;

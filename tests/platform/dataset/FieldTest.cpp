@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <climits>
 
 #include "platform/dataset/MemoryDataSet.h"
 #include "support/QStringPrint.h"
@@ -148,5 +149,88 @@ TEST_F(FieldTest, StoredValuesAreTakenAsTheFieldType) {
         const QVariant v = f(c.field).coerce(c.stored);
         EXPECT_EQ(v, c.taken) << c.field << " " << c.stored.toString().toStdString();
         EXPECT_EQ(v.typeId(), c.taken.typeId()) << c.field;
+    }
+}
+
+// A typed number the column cannot hold is refused with nothing changed, whichever way the text
+// comes in (read by the field itself or by a set-text handler, which then never sees it): an
+// integer past 32 bits; in a single-precision dataset, a real past single precision's largest
+// figure or so small that it would read 0. Texts that are no number are the reading's own
+// business (the handler may read them its way).
+TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
+    enum Kind { Taken, PastRange, NoNumber };
+    struct Case {
+        const char* field;
+        bool single;  // the dataset reads its reals in single precision
+        const char* text;
+        Kind kind;
+        QVariant taken = {};
+    };
+    const Case cases[] = {
+        {"F", true, "1E308", PastRange},
+        {"F", true, "-1E308", PastRange},
+        {"F", true, "1E39", PastRange},
+        {"F", true, "-1e39", PastRange},
+        {"F", true, "3,5E38", PastRange},
+        {"F", true, "1E-50", PastRange},
+        {"F", true, "-1E-50", PastRange},
+        {"F", true, "1E309", NoNumber},  // past double too
+        {"F", true, "nan", NoNumber},
+        {"F", true, "inf", NoNumber},
+        {"F", true, "-inf", NoNumber},
+        {"F", true, "3,4E38", Taken, 3.4e38},
+        {"F", true, "-3,4E38", Taken, -3.4e38},
+        {"F", true, "1E-40", Taken, 1e-40},  // small, but not 0 in single precision
+        {"F", true, "0", Taken, 0.0},
+        {"F", true, " 150,5 ", Taken, 150.5},
+        {"F", false, "1E308", Taken, 1e308},
+        {"F", false, "1E-50", Taken, 1e-50},
+        {"I", true, "2147483647", Taken, INT_MAX},
+        {"I", true, "-2147483648", Taken, INT_MIN},
+        {"I", false, "2147483648", PastRange},
+        {"I", true, "-2147483649", PastRange},
+        {"I", true, "99999999999", PastRange},
+        {"I", true, "1E10", PastRange},
+        {"I", true, "1E308", PastRange},
+        {"I", true, "12x", NoNumber},
+    };
+    enum Way { AsString, Text, Handler };
+    for (const Case& c : cases) {
+        for (Way way : {AsString, Text, Handler}) {
+            SCOPED_TRACE(std::string(c.field) + (c.single ? " single <- " : " <- ") + c.text +
+                         " way " + std::to_string(way));
+            ds.setSinglePrecision(c.single);
+            f("F").setAsFloat(7);
+            f("I").setAsInteger(7);
+            Field& field = f(c.field);
+            int handled = 0;
+            field.onSetText = nullptr;
+            if (way == Handler)
+                field.onSetText = [&handled](Field& fl, const QString& t) {
+                    ++handled;
+                    fl.setAsString(t);
+                };
+            const QString text = QString::fromUtf8(c.text);
+            auto set = [&] { way == AsString ? field.setAsString(text) : field.setText(text); };
+            if (c.kind == Taken) {
+                set();
+                EXPECT_EQ(field.value(), c.taken);
+            } else {
+                try {
+                    set();
+                    ADD_FAILURE() << "taken as " << field.value().toString().toStdString();
+                } catch (const ConversionError& e) {
+                    const QString what = c.field == std::string("F")
+                                             ? QStringLiteral("'%1' no es un valor numérico válido")
+                                             : QStringLiteral("'%1' no es un valor entero válido");
+                    EXPECT_EQ(e.text(), what.arg(text));
+                }
+                EXPECT_EQ(field.value(), field.index() == 0 ? QVariant(7.0) : QVariant(7));
+                if (way == Handler) {
+                    EXPECT_EQ(handled, c.kind == PastRange ? 0 : 1);
+                }
+            }
+            field.onSetText = nullptr;
+        }
     }
 }
