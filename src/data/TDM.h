@@ -101,6 +101,7 @@ public:
     void tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text);
     void tabSuperficieSuperficieRac_Ha_DiaSetText(Field& Sender, const QString& Text);
     void tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString& Text);
+    void tabSuplementosSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text);
 
     // (Re)opens the database file and the current model's datasets. Throws DataError.
     void ConectarBase();
