@@ -108,6 +108,9 @@ public:
     // Closes every dataset and the connection (backup and restore work on the closed file).
     void CerrarBase();
     bool Conectado() const;
+    // What a command that needs the database checks before it asks the user anything: throws
+    // DataError when no database is open (missing, refused at connection).
+    void ExigirBaseAbierta() const;
     QString ArchivoBase() const;  // DirDatos + "tulve.mdb"
 
     // Replaces the query's statement and opens it / executes it. Throw DataError.
