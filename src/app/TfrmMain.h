@@ -32,6 +32,10 @@ class Calculos;
 struct EntornoRespaldo;
 struct InformeContexto;
 
+// What an indicator of the design page shows while it has no figure: before any model was
+// calculated, or when its figure cannot be computed.
+inline const QString kSinCifra = QStringLiteral("—");
+
 // The main window: input pages, indicators, grids, results page and menus. Its handlers keep
 // their names; their definitions are split by concern over TfrmMain_*.cpp.
 class TfrmMain : public QMainWindow {

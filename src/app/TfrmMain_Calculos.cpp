@@ -68,16 +68,15 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
     // label must not keep a figure of an earlier state or of another model.
     setLabelText(w.lblMarcados, conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
 
-    // Without a livestock area the stocking has no figure: a dash, never the text of an
+    // Without a livestock area the stocking has no figure: the dash, never the text of an
     // earlier state or of another model beside the fresh figures above.
     if (const auto& h = d.PorHectarea) {
-        const QString sinCifra = QStringLiteral("—");
         setLabelText(w.lblCarga, h->HayArea ? conUnidad(numfmt::formatF(h->Carga, 0), " kg/ha")
-                                       : sinCifra);
+                                       : kSinCifra);
         setLabelText(w.lblExistencia, 
-            h->HayArea ? conUnidad(numfmt::formatF(h->Existencia, 2), " cab/ha") : sinCifra);
+            h->HayArea ? conUnidad(numfmt::formatF(h->Existencia, 2), " cab/ha") : kSinCifra);
         setLabelText(w.lblProduccion, h->HayArea ? conUnidad(numfmt::formatF(h->Produccion, 0), " kg/ha")
-                                            : sinCifra);
+                                            : kSinCifra);
     }
 }
 

@@ -153,11 +153,13 @@ void TfrmMain::dbgDatosSuplementosxKeyDown(DbGrid&, int& Key, Qt::KeyboardModifi
     Protegido([this] {
         DataSet& ds = *DM.tabSuplementos;
         if (ds.isEmpty()) return;
-        // The row's tons leave the total whatever its rations.
-        TotalesCorrientes& t = DM.Totales;
-        t.TotalSuplementacion = float(static_cast<long double>(t.TotalSuplementacion) -
-                                      ds.fieldByName("SuperficieSuperficie")->asFloat());
-        setLabelText(lblSuplementacion, TextoSuplementacion(t.TotalSuplementacion));
+        // Only a row that feeds was counted: only such a row's tons leave the total.
+        if (ds.fieldByName("SuperficieRac_Ha_Ano")->asFloat() != 0) {
+            TotalesCorrientes& t = DM.Totales;
+            t.TotalSuplementacion = float(static_cast<long double>(t.TotalSuplementacion) -
+                                          ds.fieldByName("SuperficieSuperficie")->asFloat());
+            setLabelText(lblSuplementacion, TextoSuplementacion(t.TotalSuplementacion));
+        }
         ds.remove();
         ActualizarCalculos2();
     });

@@ -119,7 +119,7 @@ void TfrmMain::CrearPaginaDiseno() {
     auto* surplusCol = new QVBoxLayout(surplus);
     lblExcedente = new QLabel(QStringLiteral("Después de la reposición sobra el"));
     lblExcedente->setObjectName("lblExcedente");
-    lblValExc = new QLabel(QStringLiteral("100,0%"));
+    lblValExc = new QLabel(kSinCifra);  // no figure until a model is calculated
     lblValExc->setObjectName("lblValExc");
     lblValExc->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
     lblExcedente2 =
@@ -182,22 +182,22 @@ QWidget* TfrmMain::CrearIndicadores() {
         QLabel** label;
         const char* name;
         QColor color;
-        const char* initial;
     };
     const Def defs[] = {
-        {"Superficie total", &lblSupTot, "lblSupTot", green, "100.000 ha"},
-        {"Superficie ganadera", &lblSupGan, "lblSupGan", green, "1.287 cab/ha"},
-        {"Suplementación", &lblSuplementacion, "lblSuplementacion", green, "1.287 t"},
-        {"Carga", &lblCarga, "lblCarga", maroon, "1.287 kg/ha"},
-        {"Existencia", &lblExistencia, "lblExistencia", maroon, "1.287 cab/ha"},
-        {"Receptividad", &lblReceptividad, "lblReceptividad", maroon, "1.287 EV/ha"},
-        {"Producción", &lblProduccion, "lblProduccion", blue, "1.287 kg/ha"},
-        {"Vientres en servicio", &lblVVEntorados, "lblVVEntorados", blue, "1.287 cab"},
-        {"Terneros marcados", &lblMarcados, "lblMarcados", blue, "1.287 cab"},
+        {"Superficie total", &lblSupTot, "lblSupTot", green},
+        {"Superficie ganadera", &lblSupGan, "lblSupGan", green},
+        {"Suplementación", &lblSuplementacion, "lblSuplementacion", green},
+        {"Carga", &lblCarga, "lblCarga", maroon},
+        {"Existencia", &lblExistencia, "lblExistencia", maroon},
+        {"Receptividad", &lblReceptividad, "lblReceptividad", maroon},
+        {"Producción", &lblProduccion, "lblProduccion", blue},
+        {"Vientres en servicio", &lblVVEntorados, "lblVVEntorados", blue},
+        {"Terneros marcados", &lblMarcados, "lblMarcados", blue},
     };
     for (int i = 0; i < 9; ++i) {
         const Def& d = defs[i];
-        *d.label = indicatorLabel(QString::fromUtf8(d.initial), d.color);
+        // No figure until the totals and the recalculation of a model write one.
+        *d.label = indicatorLabel(kSinCifra, d.color);
         (*d.label)->setObjectName(d.name);
         grid->addWidget(indicatorBox(QString::fromUtf8(d.caption), *d.label), i / 3, i % 3);
     }

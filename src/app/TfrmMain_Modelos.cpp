@@ -65,14 +65,20 @@ auto Comando(TfrmMain& w, Fn fn) {
 }  // namespace
 
 void TfrmMain::EnlazarMenuModelos() {
-    connect(Nuevomodelo1, &QAction::triggered, this,
-            [this] { Protegido([this] { Nuevomodelo1Click(); }); });
-    connect(Copiarmodelo1, &QAction::triggered, this,
-            [this] { Protegido([this] { Copiarmodelo1Click(); }); });
+    // Without an open database there is no model to ask about: said before any question.
+    auto comando = [this](void (TfrmMain::*click)()) {
+        return [this, click] {
+            Protegido([this, click] {
+                DM.ExigirBaseAbierta();
+                (this->*click)();
+            });
+        };
+    };
+    connect(Nuevomodelo1, &QAction::triggered, this, comando(&TfrmMain::Nuevomodelo1Click));
+    connect(Copiarmodelo1, &QAction::triggered, this, comando(&TfrmMain::Copiarmodelo1Click));
     connect(Cambiarnombredelmodelo1, &QAction::triggered, this,
-            [this] { Protegido([this] { Cambiarnombredelmodelo1Click(); }); });
-    connect(Eliminarmodelo1, &QAction::triggered, this,
-            [this] { Protegido([this] { Eliminarmodelo1Click(); }); });
+            comando(&TfrmMain::Cambiarnombredelmodelo1Click));
+    connect(Eliminarmodelo1, &QAction::triggered, this, comando(&TfrmMain::Eliminarmodelo1Click));
 }
 
 void TfrmMain::Nuevomodelo1Click() {

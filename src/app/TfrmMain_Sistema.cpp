@@ -38,6 +38,14 @@ EntornoRespaldo TfrmMain::EntornoDeRespaldo() {
 }
 
 void TfrmMain::mnuBackupClick() {
+    // A file the program could not open holds nothing worth keeping (a restore would refuse
+    // it): no copy is written, and the user is told why before choosing a name.
+    bool abierta = false;
+    Protegido([this, &abierta] {
+        DM.ExigirBaseAbierta();
+        abierta = true;
+    });
+    if (!abierta) return;
     EntornoRespaldo e = EntornoDeRespaldo();
     GuardarCopiaSeguridad(e);
 }

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include "data/TablasTulve.h"
 #include "platform/dataset/DataVersion.h"
 #include "platform/dataset/SameText.h"
 #include "platform/dataset/SqlErrorText.h"
@@ -145,6 +146,10 @@ bool TDM::Conectado() const {
            QSqlDatabase::database(connectionName_, false).isOpen();
 }
 
+void TDM::ExigirBaseAbierta() const {
+    if (!Conectado()) throw DataError(QStringLiteral("No hay una base de datos abierta."));
+}
+
 void TDM::CerrarBase() {
     for (DataSet* ds : findChildren<DataSet*>()) {
         if (ds != vtRepCostos && ds != vtRepAmort) ds->close();
@@ -174,6 +179,8 @@ void TDM::ConectarBase() {
     registerSameText(db);  // the model-name test runs in SQL
 
     try {
+        // An empty file, or another program's, is told as such: not as a table it lacks.
+        if (const auto falta = FaltaEnTablasTulve(db)) throw DataError(*falta);
         // 4. The current model row, then the models; tabDatos stands on the current model.
         tabEstado->open();
         versionDatos_ = versionModelos_ = VersionArchivo();  // before the reads: never newer

@@ -101,12 +101,16 @@ public:
     void tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text);
     void tabSuperficieSuperficieRac_Ha_DiaSetText(Field& Sender, const QString& Text);
     void tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString& Text);
+    void tabSuplementosSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text);
 
     // (Re)opens the database file and the current model's datasets. Throws DataError.
     void ConectarBase();
     // Closes every dataset and the connection (backup and restore work on the closed file).
     void CerrarBase();
     bool Conectado() const;
+    // What a command that needs the database checks before it asks the user anything: throws
+    // DataError when no database is open (missing, refused at connection).
+    void ExigirBaseAbierta() const;
     QString ArchivoBase() const;  // DirDatos + "tulve.mdb"
 
     // Replaces the query's statement and opens it / executes it. Throw DataError.

@@ -97,6 +97,8 @@ void TDM::EnlazarEventos() {
         setText(&TDM::tabSuperficieSuperficieRac_Ha_DiaSetText);
     campo(*tabSuplementos, "SuperficieSuperficie").onSetText =
         setText(&TDM::tabSuplementosSuperficieSuperficieSetText);
+    campo(*tabSuplementos, "SuperficieRac_Ha_Ano").onSetText =
+        setText(&TDM::tabSuplementosSuperficieRac_Ha_AnoSetText);
     // The listings and charts read an EV in single precision: refuse what lies beyond it.
     campo(*tabHac_Param, "HacParamEV").onSetText = [](Field& f, const QString& text) {
         if (!text.isEmpty()) leerDecimal(text);
@@ -324,10 +326,28 @@ void TDM::tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
     const long double viejo = Sender.asFloat();
-    guardarTotalesAntesDeEditar(ds);
-    // Counted whatever the row's rations per ton, until the next full recomputation.
-    Totales.TotalSuplementacion = Simple(Totales.TotalSuplementacion + nuevo - viejo);
-    escribirEtiqueta(EtiquetaTotal::Suplementacion);
+    // Only a supplement that feeds counts, as in the full recomputation.
+    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
+        guardarTotalesAntesDeEditar(ds);
+        Totales.TotalSuplementacion = Simple(Totales.TotalSuplementacion + nuevo - viejo);
+        escribirEtiqueta(EtiquetaTotal::Suplementacion);
+    }
     Sender.setAsFloat(nuevo);
     if (nuevo == 0) campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
+}
+
+// A supplement's tons count from the moment its rations per ton leave 0, and stop when they
+// come back to 0. The text is read by the field's own conversion.
+void TDM::tabSuplementosSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text) {
+    DataSet& ds = Sender.dataSet();
+    if (!ds.isEditing()) ds.edit();
+    const bool alimentaba = Sender.asFloat() != 0;
+    Sender.setAsString(Text);
+    const bool alimenta = Sender.asFloat() != 0;
+    if (alimenta == alimentaba) return;
+    guardarTotalesAntesDeEditar(ds);
+    const long double toneladas = campo(ds, "SuperficieSuperficie").asFloat();
+    Totales.TotalSuplementacion = alimenta ? Simple(Totales.TotalSuplementacion + toneladas)
+                                           : Simple(Totales.TotalSuplementacion - toneladas);
+    escribirEtiqueta(EtiquetaTotal::Suplementacion);
 }

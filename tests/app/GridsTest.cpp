@@ -129,15 +129,18 @@ TEST_F(GridsTest, NewSupplementRow) {
     tecla(Qt::Key_Return);
     EXPECT_EQ(s->state(), DataSetState::Browse);
     EXPECT_EQ(campo(s, "SuperficieSuperficie").asFloat(), 1.5);
-    EXPECT_EQ(dm().Totales.TotalSuplementacion, 1.5f);
-    EXPECT_EQ(w->lblSuplementacion->text(), "2 ton");
+    // No rations per ton yet: the row feeds nothing and its tons do not count.
+    EXPECT_EQ(dm().Totales.TotalSuplementacion, 0.0f);
+    EXPECT_EQ(w->lblSuplementacion->text(), "0 ton");
     EXPECT_EQ(guardado("SELECT SuperficieOcupacion FROM Superficies WHERE SuperficieNombre='Sorgo'")
                   .toInt(),
               99);
 
-    // Rations per ton; then tons 0 clear them and take the old tons off the total.
+    // Rations per ton make its tons count; then tons 0 clear them and take the tons off.
     escribir(g, 0, 2, "40");
     EXPECT_EQ(campo(s, "SuperficieRac_Ha_Ano").asInteger(), 40);
+    EXPECT_EQ(dm().Totales.TotalSuplementacion, 1.5f);
+    EXPECT_EQ(w->lblSuplementacion->text(), "2 ton");
     escribir(g, 0, 1, "0");
     EXPECT_EQ(dm().Totales.TotalSuplementacion, 0.0f);
     EXPECT_EQ(campo(s, "SuperficieRac_Ha_Ano").asInteger(), 0);

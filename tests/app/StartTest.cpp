@@ -56,7 +56,7 @@ TEST(Start, MakesTheFoldersAndReportsAMissingDatabase) {
     // The window stays usable, empty, with its design caption and initial indicators.
     EXPECT_EQ(f.win->windowTitle(), kDominioWeb + " - Tulve");
     EXPECT_EQ(f.win->edtPorcPrenez->text(), "");
-    EXPECT_EQ(f.win->lblSupTot->text(), "100.000 ha");
+    EXPECT_EQ(f.win->lblSupTot->text(), "—");  // no figure that no model produced
     EXPECT_FALSE(QFile::exists(f.dbFile()));
 }
 

@@ -203,9 +203,12 @@ TEST_F(Eventos, SupplementTons) {
     f(s, "SuperficieNombre").setText("Maíz");
     f(s, "SuperficieSuperficie").setText("1,5");
     EXPECT_EQ(f(s, "SuperficieSuperficie").asFloat(), 1.5);
+    // Without rations per ton it feeds nothing: its tons count from its first rations.
+    EXPECT_EQ(t().TotalSuplementacion, 0);
+    EXPECT_TRUE(etiquetas.empty());
+    f(s, "SuperficieRac_Ha_Ano").setText("40");
     EXPECT_EQ(t().TotalSuplementacion, 1.5f);
     EXPECT_EQ(etiquetas, std::vector<E>{E::Suplementacion});
-    f(s, "SuperficieRac_Ha_Ano").setText("40");
     s.post();
     s.edit();
     f(s, "SuperficieSuperficie").setText("0");

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "support/db/ArchivosAjenos.h"
 #include "support/db/TempDatabase.h"
 #include "support/QStringPrint.h"
 
@@ -162,6 +165,56 @@ TEST(ConectarBase, MissingDamagedOrForeignFileFails) {
         if (k.content.isEmpty()) {
             EXPECT_FALSE(QFile::exists(folder + "tulve.mdb"));
         }
+    }
+}
+
+// A file that is not Tulve's database is told as such, left as it is, and never read again
+// behind the refusal: whatever needs the database then says that none is open.
+TEST(ConectarBase, AnEmptyOrForeignFileIsToldAndNotReadAgain) {
+    for (ArchivoAjeno tipo :
+         {ArchivoAjeno::CeroBytes, ArchivoAjeno::SqliteSinTablas, ArchivoAjeno::AlgunasTablas,
+          ArchivoAjeno::SinUnaColumna, ArchivoAjeno::DeOtroPrograma, ArchivoAjeno::Danado}) {
+        SCOPED_TRACE(NombreArchivoAjeno(tipo));
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath("tulve.mdb");
+        EscribirArchivoAjeno(archivo, tipo);
+        auto leer = [&] {
+            QFile f(archivo);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+        };
+        const QByteArray antes = leer();
+
+        ScriptedDialogs dialogs;
+        TDM dm(dialogs, uniqueConnectionName());
+        dm.DirDatos = dir.path() + "/";
+        try {
+            dm.ConectarBase();
+            ADD_FAILURE() << "connected";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.text(), MensajeArchivoAjeno(tipo));
+        }
+        EXPECT_FALSE(dm.Conectado());
+        for (DataSet* ds : {static_cast<DataSet*>(dm.tabEstado), static_cast<DataSet*>(dm.tabDatos),
+                            static_cast<DataSet*>(dm.tabSuperficie)})
+            EXPECT_FALSE(ds->active());
+
+        const QString sinBase = QStringLiteral("No hay una base de datos abierta.");
+        auto falla = [&](const char* que, const std::function<void()>& accion) {
+            SCOPED_TRACE(que);
+            try {
+                accion();
+                ADD_FAILURE() << "went through";
+            } catch (const DataError& e) {
+                EXPECT_EQ(e.text(), sinBase);
+            }
+        };
+        falla("a query", [&] { dm.AbrirConsulta(*dm.qryCalculo, "SELECT * FROM Datos"); });
+        falla("a name test", [&] { dm.ExisteModelo("Nuevo"); });
+        falla("a new model", [&] { dm.NuevoModelo("Nuevo"); });
+        falla("re-querying the model", [&] { dm.FiltrarModeloActual(); });
+        EXPECT_FALSE(dm.Conectado());
+        EXPECT_EQ(leer(), antes);  // the program changes no file it refused
+        EXPECT_TRUE(dialogs.shown.empty());
     }
 }
 

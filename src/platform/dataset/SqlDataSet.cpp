@@ -117,16 +117,13 @@ void SqlDataSet::setUpdateTable(const QString& table) {
 }
 
 QSqlDatabase SqlDataSet::database() const {
-    // Never opened (the file was missing at start): the user is told so, not the connection's
-    // name.
-    if (!QSqlDatabase::contains(connection_))
-        throw DataError(QStringLiteral("No hay una base de datos abierta."));
-    QSqlDatabase db = QSqlDatabase::database(connection_);
-    if (!db.isOpen()) {
-        throw DataError(db.lastError().isValid()
-                            ? sqlErrorText(db.lastError())
-                            : QStringLiteral("No se puede abrir la base de datos"));
-    }
+    // Never opened (the file was missing at start), or closed and not opened again by its
+    // owner: the user is told so. Reopening it here would read a file that its owner refused
+    // (empty, or not of this program).
+    QSqlDatabase db = QSqlDatabase::contains(connection_)
+                          ? QSqlDatabase::database(connection_, false)
+                          : QSqlDatabase();
+    if (!db.isOpen()) throw DataError(QStringLiteral("No hay una base de datos abierta."));
     return db;
 }
 

@@ -578,6 +578,29 @@ TEST_F(SqlFixture, AReopenedConnectionIsReadAfresh) {
     EXPECT_EQ(ds->findField("Qty"), nullptr);
 }
 
+// A closed connection stays closed: a dataset on it says that no database is open and never
+// opens the file behind the back of whoever closed it.
+TEST_F(SqlFixture, AClosedConnectionIsNotOpenedAgainByADataSet) {
+    auto ds = openQuery(QStringLiteral("SELECT * FROM Items"));
+    ds->close();
+    closeConnection(conn);
+    const QString sinBase = QStringLiteral("No hay una base de datos abierta.");
+    try {
+        ds->open();
+        ADD_FAILURE() << "opened";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.text(), sinBase);
+    }
+    try {
+        ds->execute(QStringLiteral("DELETE FROM Items"));
+        ADD_FAILURE() << "executed";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.text(), sinBase);
+    }
+    EXPECT_FALSE(QSqlDatabase::database(conn, false).isOpen());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), 3);
+}
+
 // The current row read again alone: it stores the pending edit first, reads that row as the
 // file holds it now and leaves the other rows as they were read; a row no longer there makes
 // it read every row.
