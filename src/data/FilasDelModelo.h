@@ -28,6 +28,18 @@ struct FilaHaciendaLeida {
     bool PesoNulo = true, PrecioNulo = true, GastosNulo = true;
 };
 
+// The resource rows of a read: Superficies rows (a forage resource, or a supplement).
+enum class Recursos : uint8_t {
+    Todos,               // every forage resource and supplement
+    ConCosto,            // costed and not amortised, with an area (tons) and a price
+    Amortizados,         // every amortised one, costed or not
+    AmortizadosConVida,  // amortised, with an area and a useful life
+    ConRaciones,         // with an area (tons) and rations
+};
+
+// The cost rows of a read: Costos rows of a type.
+enum class Costos : uint8_t { DeProduccion, DeEstructura };
+
 // A row of Costos.
 struct CostoLeido {
     QString Nombre;

@@ -163,17 +163,8 @@ public:
     // yields them. Throw DataError.
     // The first trade row that meets the condition.
     FilaHaciendaLeida LeerHacienda(CondicionHacienda condicion);
-    std::vector<RecursoLeido> Recursos();  // every forage resource and supplement
-    // Costed and not amortised, with an area (tons) and a price.
-    std::vector<RecursoLeido> RecursosConCosto();
-    // Every amortised resource, costed or not.
-    std::vector<RecursoLeido> RecursosAmortizados();
-    // The amortised resources with an area and a useful life.
-    std::vector<RecursoLeido> RecursosAmortizadosConVida();
-    // With an area (tons) and rations.
-    std::vector<RecursoLeido> RecursosConRaciones();
-    std::vector<CostoLeido> CostosDeProduccion();
-    std::vector<CostoLeido> CostosDeEstructura();
+    std::vector<RecursoLeido> LeerRecursos(Recursos cuales);
+    std::vector<CostoLeido> LeerCostos(Costos cuales);
     // A figure of the current Datos row as tabDatos holds it (an edit not yet stored
     // included); 0 without a row or a value.
     double ValorDato(const char* columna);

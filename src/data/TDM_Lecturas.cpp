@@ -1,5 +1,7 @@
 // The named reads of the current model's rows: every statement the herd model and the reports
 // run, with the model's key bound.
+#include <iterator>
+
 #include "data/TDM.h"
 
 namespace {
@@ -16,8 +18,47 @@ const char* const kCondicionesHacienda[] = {
     "HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria<>'Toros' COLLATE NOCASE",
 };
 
-const QString kRecursos = QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=?");
-const QString kCostos = QStringLiteral("SELECT * FROM Costos WHERE CostoDatoID=?");
+// A read's statement, with the key bound, and the scratch query it runs on.
+struct Lectura {
+    const char* sql;
+    SqlDataSet* TDM::*consulta;
+};
+
+// By Recursos.
+const Lectura kLecturasRecursos[] = {
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=?", &TDM::qryCalculo},
+    // Forage per ha and supplements per ton, whatever the months they are used.
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+     "SuperficieCosto=1 AND SuperficieAmortiza=0 AND SuperficiePrecio<>0",
+     &TDM::qryCalculo},
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieAmortiza=1",
+     &TDM::qryCalculo2},
+    // A useful life of 0 is left out: the yearly amortisation divides by it.
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+     "SuperficieAmortiza=1 AND SuperficieDuracion<>0",
+     &TDM::qryCalculo2},
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+     "SuperficieRac_Ha_Ano<>0",
+     &TDM::qryCalculo2},
+};
+
+// By Costos. Row types may be stored in any letter case (older files, rows typed by hand).
+const Lectura kLecturasCostos[] = {
+    {"SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='C' COLLATE NOCASE;",
+     &TDM::qryCalculo},
+    {"SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='E' COLLATE NOCASE", &TDM::qryCalculo},
+};
+
+static_assert(std::size(kCondicionesHacienda) == size_t(CondicionHacienda::CompraVaquillonas) + 1);
+static_assert(std::size(kLecturasRecursos) == size_t(Recursos::ConRaciones) + 1);
+static_assert(std::size(kLecturasCostos) == size_t(Costos::DeEstructura) + 1);
+
+// Opens the read's scratch query on the current model's rows and answers it.
+SqlDataSet& Abrir(TDM& dm, const Lectura& l) {
+    SqlDataSet& q = *(dm.*l.consulta);
+    dm.AbrirConsulta(q, QLatin1String(l.sql), {dm.EstadoDatoID()});
+    return q;
+}
 
 // The statement's rows for the current model, each made by leer while the query stands on it.
 template <typename Fila, typename Leer>
@@ -29,8 +70,10 @@ std::vector<Fila> Filas(SqlDataSet& q, Leer leer) {
     return filas;
 }
 
-std::vector<RecursoLeido> LeerRecursos(TDM& dm, SqlDataSet& q, const QString& sql) {
-    dm.AbrirConsulta(q, sql, {dm.EstadoDatoID()});
+}  // namespace
+
+std::vector<RecursoLeido> TDM::LeerRecursos(Recursos cuales) {
+    SqlDataSet& q = Abrir(*this, kLecturasRecursos[static_cast<int>(cuales)]);
     const Field* nombre = q.fieldByName(QStringLiteral("SuperficieNombre"));
     const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
     const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
@@ -43,8 +86,8 @@ std::vector<RecursoLeido> LeerRecursos(TDM& dm, SqlDataSet& q, const QString& sq
     });
 }
 
-std::vector<CostoLeido> LeerCostos(TDM& dm, SqlDataSet& q, const QString& sql) {
-    dm.AbrirConsulta(q, sql, {dm.EstadoDatoID()});
+std::vector<CostoLeido> TDM::LeerCostos(Costos cuales) {
+    SqlDataSet& q = Abrir(*this, kLecturasCostos[static_cast<int>(cuales)]);
     const Field* nombre = q.fieldByName(QStringLiteral("CostoNombre"));
     const Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
     const Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
@@ -52,8 +95,6 @@ std::vector<CostoLeido> LeerCostos(TDM& dm, SqlDataSet& q, const QString& sql) {
         return CostoLeido{nombre->asString(), precio->asFloat(), unidad->asString()};
     });
 }
-
-}  // namespace
 
 FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
     SqlDataSet& q = *qryCalculo2;
@@ -78,46 +119,6 @@ FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
     }
     q.close();
     return fila;
-}
-
-std::vector<RecursoLeido> TDM::Recursos() { return LeerRecursos(*this, *qryCalculo, kRecursos); }
-
-// Forage per ha and supplements per ton, whatever the months they are used.
-std::vector<RecursoLeido> TDM::RecursosConCosto() {
-    return LeerRecursos(*this, *qryCalculo,
-                        kRecursos + QStringLiteral(" AND SuperficieSuperficie<>0 AND "
-                                                   "SuperficieCosto=1 AND SuperficieAmortiza=0 "
-                                                   "AND SuperficiePrecio<>0"));
-}
-
-std::vector<RecursoLeido> TDM::RecursosAmortizados() {
-    return LeerRecursos(*this, *qryCalculo2,
-                        kRecursos + QStringLiteral(" AND SuperficieAmortiza=1"));
-}
-
-// A useful life of 0 is left out: the yearly amortisation divides by it.
-std::vector<RecursoLeido> TDM::RecursosAmortizadosConVida() {
-    return LeerRecursos(*this, *qryCalculo2,
-                        kRecursos + QStringLiteral(" AND SuperficieSuperficie<>0 AND "
-                                                   "SuperficieAmortiza=1 AND "
-                                                   "SuperficieDuracion<>0"));
-}
-
-std::vector<RecursoLeido> TDM::RecursosConRaciones() {
-    return LeerRecursos(
-        *this, *qryCalculo2,
-        kRecursos + QStringLiteral(" AND SuperficieSuperficie<>0 AND SuperficieRac_Ha_Ano<>0"));
-}
-
-// Row types may be stored in any letter case (older files, rows typed by hand).
-std::vector<CostoLeido> TDM::CostosDeProduccion() {
-    return LeerCostos(*this, *qryCalculo,
-                      kCostos + QStringLiteral(" AND CostoTipo='C' COLLATE NOCASE;"));
-}
-
-std::vector<CostoLeido> TDM::CostosDeEstructura() {
-    return LeerCostos(*this, *qryCalculo,
-                      kCostos + QStringLiteral(" AND CostoTipo='E' COLLATE NOCASE"));
 }
 
 double TDM::ValorDato(const char* columna) {

@@ -115,11 +115,11 @@ float Calculos::CostosProduccion() {
 
     // Each item unrounded into the sum, which is rounded after each row.
     float costo = 0;
-    for (const CostoLeido& c : dm_.CostosDeProduccion())
+    for (const CostoLeido& c : dm_.LeerCostos(Costos::DeProduccion))
         costo = Simple(costo + CostoAnual(c.Precio, c.Unidad, bases));
 
     // Costed resources that are not amortised: forage per ha, supplements per ton.
-    for (const RecursoLeido& r : dm_.RecursosConCosto())
+    for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::ConCosto))
         costo = Simple(costo + (long double)r.Precio * r.Superficie);
     return costo;
 }
@@ -128,7 +128,7 @@ float Calculos::CostosProduccion() {
 float Calculos::GastosEstructura() {
     const long double ganadera = totales_.SuperficieGanadera;
     float gastos = 0;
-    for (const CostoLeido& c : dm_.CostosDeEstructura())
+    for (const CostoLeido& c : dm_.LeerCostos(Costos::DeEstructura))
         gastos = Simple(gastos + c.Precio * ganadera);
     return gastos;
 }
@@ -136,7 +136,7 @@ float Calculos::GastosEstructura() {
 // The read leaves out a useful life of 0.
 float Calculos::AmortizacionAnual() {
     float amortizacion = 0;
-    for (const RecursoLeido& r : dm_.RecursosAmortizadosConVida())
+    for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::AmortizadosConVida))
         amortizacion = Simple(amortizacion + (long double)r.Precio * r.Superficie / r.Duracion);
     return amortizacion;
 }

@@ -19,7 +19,7 @@ const int kSuplemento = 99;  // SuperficieOcupacion of a supplement row
 
 float Calculos::OfertaForrajeraEV() {
     float oferta = 0;
-    for (const RecursoLeido& r : dm_.Recursos()) {
+    for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::Todos)) {
         const long double superficie = r.Superficie;
         const long double raciones = r.Raciones;
         if (r.Ocupacion == kSuplemento)
@@ -33,7 +33,7 @@ float Calculos::OfertaForrajeraEV() {
 // The year's rations of every resource and supplement fed daily, over the livestock area; 0
 // without livestock area.
 float Calculos::ReceptividadEVHa() {
-    const std::vector<RecursoLeido> recursos = dm_.Recursos();
+    const std::vector<RecursoLeido> recursos = dm_.LeerRecursos(Recursos::Todos);
     const float ganadera = totales_.SuperficieGanadera;
     float receptividad = 0;
     // EV per hectare of the livestock area: each resource weighs by its area and months, as a

@@ -49,13 +49,13 @@ void GraficoComposicionGastos(Report& fr, const InformeContexto& ctx) {
 
     // Direct costs, as the production costs listing values them.
     const BasesUnidad unidades{h, a, v};
-    for (const CostoLeido& item : ctx.DM.CostosDeProduccion()) {
+    for (const CostoLeido& item : ctx.DM.LeerCostos(Costos::DeProduccion)) {
         if (item.Precio == 0) continue;
         rubros.agregar(item.Nombre, Simple(CostoAnual(item.Precio, item.Unidad, unidades)));
     }
 
     // Costed resources that are not amortised: forage per ha, supplements per ton.
-    for (const RecursoLeido& r : ctx.DM.RecursosConCosto())
+    for (const RecursoLeido& r : ctx.DM.LeerRecursos(Recursos::ConCosto))
         rubros.agregar(r.Nombre, Simple((long double)r.Superficie * r.Precio));
 
     // The amortised resources together, so that the pie adds up to the production cost.

@@ -15,7 +15,7 @@ void GraficoOfertaForrajera(Report& fr, const InformeContexto& ctx) {
     // A year's rations: ha x rations per ha for a resource, tons x rations per ton for a
     // supplement; the months it is used play no part.
     SerieGrafico serie(fr);
-    for (const RecursoLeido& r : ctx.DM.RecursosConRaciones())
+    for (const RecursoLeido& r : ctx.DM.LeerRecursos(Recursos::ConRaciones))
         serie.agregar(r.Nombre, (long double)r.Superficie * r.Raciones);
 
     serie.poner(torta);

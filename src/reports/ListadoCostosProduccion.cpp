@@ -35,7 +35,7 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
     const float costos = c.CostosProduccion();
     b.total = Simple((long double)costos + c.AmortizacionAnual());
 
-    const std::vector<CostoLeido> itemsCosto = dm.CostosDeProduccion();
+    const std::vector<CostoLeido> itemsCosto = dm.LeerCostos(Costos::DeProduccion);
     VaciarFilas(*dm.vtRepCostos);
     VaciarFilas(*dm.vtRepAmort);
 
@@ -52,13 +52,13 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
         if (item.Precio == 0) continue;
         directo(item.Nombre, Simple(CostoAnual(item.Precio, item.Unidad, unidades)));
     }
-    for (const RecursoLeido& r : dm.RecursosConCosto())
+    for (const RecursoLeido& r : dm.LeerRecursos(Recursos::ConCosto))
         directo(r.Nombre, Simple((long double)r.Superficie * r.Precio));
     if (D != 0) FijarTotales(fr, QStringLiteral("TOTDIR"), Cifras(D, b));
 
     // Amortisations: every amortised resource with a price and a useful life, costed or not.
     float M = 0;
-    for (const RecursoLeido& r : dm.RecursosAmortizados()) {
+    for (const RecursoLeido& r : dm.LeerRecursos(Recursos::Amortizados)) {
         const long double valor = (long double)r.Superficie * r.Precio;
         const float vida = r.Duracion;
         if (valor == 0 || vida == 0) continue;

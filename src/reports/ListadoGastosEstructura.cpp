@@ -30,7 +30,7 @@ void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
 
     // Every structure cost is per ha of livestock area, whatever its unit says.
     float S = 0;
-    for (const CostoLeido& item : dm.CostosDeEstructura()) {
+    for (const CostoLeido& item : dm.LeerCostos(Costos::DeEstructura)) {
         // The price as stored: only the amount is rounded to single precision.
         if (item.Precio == 0) continue;
         const float a = Simple((long double)item.Precio * b.A());
