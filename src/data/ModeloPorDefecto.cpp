@@ -1,5 +1,6 @@
 #include "data/ModeloPorDefecto.h"
 
+#include "data/ColumnasDatos.h"
 #include "platform/dataset/SqlDataSet.h"
 
 const CategoriaPorDefecto kCategoriasPorDefecto[9] = {
@@ -38,15 +39,11 @@ struct Recurso {
 int AgregarDatosPorDefecto(DataSet& datos, const QString& nombre) {
     datos.append();
     set(datos, "DatoModeloNombre", nombre);
-    set(datos, "DatoPorcVtaTer", 100.0);
-    set(datos, "DatoRepConTer", 100.0);
-    set(datos, "DatoVidaToros", 6);
-    set(datos, "DatoPorcPrenez", 85.0);
-    set(datos, "DatoPorcDTT", 78.0);
-    set(datos, "DatoMortandad", 2.5);
-    set(datos, "DatoPorcCUT", 5.0);
-    set(datos, "DatoPorcToros", 4.0);
-    set(datos, "DatoEdadServicio", 0);
+    for (const ColumnaDatos& c : kColumnasDatos) {
+        if (!c.nuevo) continue;
+        set(datos, c.nombre,
+            c.tipo == FieldType::Integer ? QVariant(int(*c.nuevo)) : QVariant(*c.nuevo));
+    }
     datos.post();
     return datos.fieldByName("DatoID")->asInteger();
 }

@@ -16,8 +16,9 @@ struct CategoriaPorDefecto {
 };
 extern const CategoriaPorDefecto kCategoriasPorDefecto[9];
 
-// Appends the Datos row of a new model through a dataset open on Datos, stores it and answers
-// its DatoID. Columns the defaults leave unset stay null.
+// Appends the Datos row of a new model through a dataset open on Datos, with the name and the
+// figures of a new model (kColumnasDatos), stores it and answers its DatoID. Columns the
+// defaults leave unset stay null.
 int AgregarDatosPorDefecto(DataSet& datos, const QString& nombre);
 
 // Appends the forage, cost, trade and category rows of model datoId through the scratch query,

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include "data/ColumnasDatos.h"
 #include "data/TablasTulve.h"
 #include "platform/dataset/DataVersion.h"
 #include "platform/dataset/SameText.h"
@@ -15,9 +16,6 @@
 #include "platform/dialogs/Dialogs.h"
 
 namespace {
-
-const QString kPorcentaje = QStringLiteral("0.0 %;;0.0 %");
-const QString kPorcentajeEdit = QStringLiteral("0.0");
 
 // Design statements: they name the row kind of each dataset until FiltrarModeloActual runs.
 const char* kSqlSuperficie = "SELECT * FROM Superficies WHERE SuperficieOcupacion<>99";
@@ -73,33 +71,10 @@ SqlDataSet* TDM::makeQuery(const QString& name, const QString& sql) {
 
 // Persistent fields with the display and edit formats the edits and grids show.
 void TDM::declareFields() {
-    auto& d = *tabDatos;
-    d.addField("DatoID", FieldType::AutoInc);
-    // No length cut: a name is stored as typed, blanks around its 50 characters included.
-    d.addField("DatoModeloNombre", FieldType::String);
-    for (const char* name : {"DatoPorcPrenez", "DatoPorcDTT", "DatoMortandad", "DatoPorcCUT",
-                             "DatoPorcToros"}) {
-        Field* f = d.addField(name, FieldType::Float);
-        f->displayFormat = kPorcentaje;
-        f->editFormat = kPorcentajeEdit;
-    }
-    d.addField("DatoEdadServicio", FieldType::Integer);
-    for (const char* name : {"DatoRepConTer", "DatoVaca2", "DatoPorcVtaTer", "DatoPorcVtaVaq"}) {
-        Field* f = d.addField(name, FieldType::Float);
-        f->displayFormat = kPorcentaje;
-        f->editFormat = kPorcentajeEdit;
-    }
-    d.addField("DatoVidaToros", FieldType::Integer);
-    Field* tierra = d.addField("DatoTierra", FieldType::Float);
-    tierra->displayFormat = QStringLiteral(",##0 $/ha;;0 $/ha");
-    tierra->editFormat = QStringLiteral("0");
-    Field* mejoras = d.addField("DatoMejoras", FieldType::Float);
-    mejoras->displayFormat = QStringLiteral(",##0.# $/ha;;0 $/ha");
-    mejoras->editFormat = QStringLiteral("0");
-    for (const char* name : {"DatoReponer", "DatoCompraVac", "DatoRepVaqInt"}) {
-        Field* f = d.addField(name, FieldType::Float);
-        f->displayFormat = kPorcentaje;
-        f->editFormat = kPorcentajeEdit;
+    for (const ColumnaDatos& c : kColumnasDatos) {
+        Field* f = tabDatos->addField(QLatin1String(c.nombre), c.tipo);
+        if (c.formato) f->displayFormat = QLatin1String(c.formato);
+        if (c.formatoEdicion) f->editFormat = QLatin1String(c.formatoEdicion);
     }
 
     auto& s = *tabSuperficie;

@@ -3,7 +3,9 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "data/FilasDelModelo.h"
 #include "data/TotalesCorrientes.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dataset/MemoryDataSet.h"
@@ -156,6 +158,20 @@ public:
     // supplements included (the economic page).
     enum class VistaSuperficie { Forrajes, ConCosto };
     void FiltrarSuperficie(VistaSuperficie vista);
+
+    // Named reads of the current model's rows for the herd model and the reports
+    // (TDM_Lecturas.cpp). Each runs its statement on a scratch query with the model's key
+    // bound, reads the rows and closes the query again, so a caller must not be reading that
+    // scratch query: qryCalculo2 for the trade rows, the amortised resources and the resources
+    // with rations, qryCalculo for the others. No sort order: the rows come as the database
+    // yields them. Throw DataError.
+    // The first trade row that meets the condition.
+    FilaHaciendaLeida LeerHacienda(CondicionHacienda condicion);
+    std::vector<RecursoLeido> LeerRecursos(Recursos cuales);
+    std::vector<CostoLeido> LeerCostos(Costos cuales);
+    // A figure of the current Datos row as tabDatos holds it (an edit not yet stored
+    // included); 0 without a row or a value.
+    double ValorDato(const char* columna);
 
     const QString& connectionName() const { return connectionName_; }
     Dialogs& dialogs() { return dialogs_; }

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <optional>
 
+#include "data/ColumnasDatos.h"
 #include "data/ModeloPorDefecto.h"
 #include "data/TDM.h"
 #include "platform/dataset/DataError.h"
@@ -176,13 +177,17 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
         q.append();
         q.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
         // Read and written as numbers: an empty figure becomes 0 in the copy.
-        for (const char* real :
-             {"DatoPorcPrenez", "DatoPorcDTT", "DatoMortandad", "DatoPorcCUT", "DatoPorcToros",
-              "DatoRepConTer", "DatoVaca2", "DatoPorcVtaTer", "DatoPorcVtaVaq", "DatoTierra",
-              "DatoMejoras", "DatoReponer", "DatoCompraVac"})
-            q.fieldByName(real)->setAsFloat(origen.fieldByName(real)->asFloat());
-        for (const char* entero : {"DatoEdadServicio", "DatoVidaToros"})
-            q.fieldByName(entero)->setAsInteger(origen.fieldByName(entero)->asInteger());
+        for (const ColumnaDatos& c : kColumnasDatos) {
+            if (!c.copiada) continue;
+            Field* copiado = q.fieldByName(QLatin1String(c.nombre));
+            const Field* fuente = origen.fieldByName(QLatin1String(c.nombre));
+            if (c.tipo == FieldType::Integer)
+                copiado->setAsInteger(fuente->asInteger());
+            else if (c.tipo == FieldType::Float)
+                copiado->setAsFloat(fuente->asFloat());
+            else
+                copiado->setValue(fuente->value());
+        }
         q.post();
         copia = q.fieldByName(QStringLiteral("DatoID"))->asInteger();
         q.close();

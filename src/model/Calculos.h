@@ -1,10 +1,10 @@
 #pragma once
-#include <QString>
 #include <cstdint>
 #include <functional>
 
+#include "data/FilasDelModelo.h"
+
 class TDM;
-class SqlDataSet;
 struct TotalesCorrientes;
 
 // Item indexes of the service-age selector ("15 meses", "24-27 meses", "32 o más meses").
@@ -26,14 +26,15 @@ struct RecuentoRodeo {
 // Every routine reads what it needs at the moment it is called (nothing is kept between calls):
 // the rates from the current Datos row as it stands in memory (tabDatos, unsaved edits
 // included), the service age from the selector, the livestock area from the running totals and
-// the forage, trade and cost rows from the database through the scratch queries. Results are
-// single precision; arithmetic inside is long double; head counts round half to even.
+// the forage, trade and cost rows from the database through the data module's named reads.
+// Results are single precision; arithmetic inside is long double; head counts round half to
+// even.
 //
-// Scratch queries: qryCalculo is read by OfertaForrajeraEV, ReceptividadEVHa, CostosProduccion,
-// GastosEstructura and every routine that needs the herd scale (EscalaRodeo and all that follow
-// it); qryCalculo2 by ProduccionKg, IngresoVentas, CostoCompras and AmortizacionAnual. Each is
-// closed again before the routine returns; a caller must not be reading one of them when it
-// calls a routine that uses it.
+// Scratch queries (through the reads): qryCalculo is read by OfertaForrajeraEV,
+// ReceptividadEVHa, CostosProduccion, GastosEstructura and every routine that needs the herd
+// scale (EscalaRodeo and all that follow it); qryCalculo2 by ProduccionKg, IngresoVentas,
+// CostoCompras and AmortizacionAnual. Each is closed again before the routine returns; a caller
+// must not be reading one of them when it calls a routine that uses it.
 class Calculos {
 public:
     // The service-age selector's item index, -1 when nothing is selected.
@@ -116,8 +117,7 @@ private:
     // The weight key (or, with ev, the EV key) of the replacement heifers at a first-service
     // category (1 to 3); nullptr without one.
     static const char* ClaveVaquillonas(uint8_t edad, bool ev);
-    QString IdModelo() const;
-    long double PesoHacienda(const QString& condicion);
+    long double PesoHacienda(CondicionHacienda condicion);
     void VentasSinToros(float escala, float vientres, float ventas[4]);
 
     TDM& dm_;

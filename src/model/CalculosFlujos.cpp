@@ -2,6 +2,7 @@
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
+#include "model/CostoPorUnidad.h"
 #include "model/FilaHacienda.h"
 #include "platform/format/Precision.h"
 
@@ -11,7 +12,7 @@ using precision::Simple;
 namespace {
 
 // Sale rows in the order they are counted.
-const QString kVentas[5] = {
+const CondicionHacienda kVentas[5] = {
     CondicionHacienda::VentaToros,       CondicionHacienda::VentaVacas,
     CondicionHacienda::VentaVaquillonas, CondicionHacienda::VentaTerneros,
     CondicionHacienda::VentaTerneras,
@@ -24,7 +25,7 @@ long double Calculos::TorosPorVida(long double toros, float vidaToros) {
     return toros / vidaToros;
 }
 
-long double Calculos::PesoHacienda(const QString& condicion) {
+long double Calculos::PesoHacienda(CondicionHacienda condicion) {
     return LeerFilaHacienda(dm_, condicion).Peso;
 }
 
@@ -56,9 +57,7 @@ float Calculos::ProduccionKg() {
     float kilos = 0;
     for (int i = 0; i < 5; ++i) {
         if (ventas[i] == 0) continue;
-        // The bulls' condition keeps its leading blank.
-        const QString condicion = (i == 0 ? QStringLiteral(" ") : QString()) + kVentas[i];
-        kilos = Simple(kilos + PesoHacienda(condicion) * ventas[i]);
+        kilos = Simple(kilos + PesoHacienda(kVentas[i]) * ventas[i]);
     }
     if (toros != 0) kilos = Simple(kilos - PesoHacienda(CondicionHacienda::CompraToros) * toros);
     if (compraVaquillonas != 0)
@@ -93,8 +92,8 @@ float Calculos::CostoCompras() {
         Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros()))),
         Simple(Redondear(LeerCompraVaq() * e)),
     };
-    const QString condiciones[2] = {CondicionHacienda::CompraToros,
-                                    CondicionHacienda::CompraVaquillonas};
+    const CondicionHacienda condiciones[2] = {CondicionHacienda::CompraToros,
+                                              CondicionHacienda::CompraVaquillonas};
 
     float costo = 0;
     for (int i = 0; i < 2; ++i) {
@@ -112,68 +111,32 @@ float Calculos::CostoCompras() {
 float Calculos::CostosProduccion() {
     const float escala = EscalaRodeo();
     const float vientres = Vientres(escala);
-    const long double cabezas = Cabezas(escala, vientres);
-    const long double ganadera = totales_.SuperficieGanadera;
-    const QString id = IdModelo();
-    SqlDataSet& q = *dm_.qryCalculo;
+    const BasesUnidad bases{Cabezas(escala, vientres), totales_.SuperficieGanadera, vientres};
 
+    // Each item unrounded into the sum, which is rounded after each row.
     float costo = 0;
-    dm_.AbrirConsulta(
-        q, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND CostoTipo='C' COLLATE NOCASE;");
-    Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
-    Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
-    for (q.first(); !q.eof(); q.next()) {
-        const QString u = unidad->asString().trimmed().left(5);
-        long double base;
-        if (u == QLatin1String("$/cab"))
-            base = cabezas;
-        else if (u == QLatin1String("$/ha"))
-            base = ganadera;
-        else if (u == QLatin1String("$/vie"))
-            base = vientres;
-        else
-            continue;
-        costo = Simple(costo + precio->asFloat() * base);
-    }
+    for (const CostoLeido& c : dm_.LeerCostos(Costos::DeProduccion))
+        costo = Simple(costo + CostoAnual(c.Precio, c.Unidad, bases));
 
     // Costed resources that are not amortised: forage per ha, supplements per ton.
-    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id + " AND " +
-                             "SuperficieSuperficie<>0 AND SuperficieCosto=1 AND "
-                             "SuperficieAmortiza=0 AND SuperficiePrecio<>0");
-    Field* precioSup = q.fieldByName(QStringLiteral("SuperficiePrecio"));
-    Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    for (q.first(); !q.eof(); q.next())
-        costo = Simple(costo + (long double)precioSup->asFloat() * superficie->asFloat());
-    q.close();
+    for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::ConCosto))
+        costo = Simple(costo + (long double)r.Precio * r.Superficie);
     return costo;
 }
 
 // Every structure cost is per ha of livestock area, whatever its unit says.
 float Calculos::GastosEstructura() {
     const long double ganadera = totales_.SuperficieGanadera;
-    SqlDataSet& q = *dm_.qryCalculo;
-    dm_.AbrirConsulta(
-        q, "SELECT * FROM Costos WHERE CostoTipo='E' COLLATE NOCASE AND CostoDatoID=" + IdModelo());
-    Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
     float gastos = 0;
-    for (q.first(); !q.eof(); q.next()) gastos = Simple(gastos + precio->asFloat() * ganadera);
-    q.close();
+    for (const CostoLeido& c : dm_.LeerCostos(Costos::DeEstructura))
+        gastos = Simple(gastos + c.Precio * ganadera);
     return gastos;
 }
 
-// The statement leaves out a useful life of 0.
+// The read leaves out a useful life of 0.
 float Calculos::AmortizacionAnual() {
-    SqlDataSet& q = *dm_.qryCalculo2;
-    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + IdModelo() +
-                             " AND " + "SuperficieSuperficie<>0 AND SuperficieAmortiza=1 " +
-                             "AND SuperficieDuracion<>0");
-    Field* precio = q.fieldByName(QStringLiteral("SuperficiePrecio"));
-    Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    Field* duracion = q.fieldByName(QStringLiteral("SuperficieDuracion"));
     float amortizacion = 0;
-    for (q.first(); !q.eof(); q.next())
-        amortizacion = Simple(amortizacion + (long double)precio->asFloat() *
-                                                 superficie->asFloat() / duracion->asFloat());
-    q.close();
+    for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::AmortizadosConVida))
+        amortizacion = Simple(amortizacion + (long double)r.Precio * r.Superficie / r.Duracion);
     return amortizacion;
 }

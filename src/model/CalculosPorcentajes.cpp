@@ -13,11 +13,7 @@ Calculos::Calculos(TDM& dm, const TotalesCorrientes& totales, IndiceEdadServicio
 
 // The field behind the design page's edit: what the user typed and left counts before it is
 // stored.
-float Calculos::LeerCampo(const char* nombre) {
-    SqlDataSet& datos = *dm_.tabDatos;
-    if (!datos.active() || datos.isEmpty()) return 0;
-    return Simple(datos.fieldByName(QLatin1String(nombre))->asFloat());
-}
+float Calculos::LeerCampo(const char* nombre) { return Simple(dm_.ValorDato(nombre)); }
 
 float Calculos::LeerPorcPrenez() { return LeerCampo("DatoPorcPrenez"); }
 float Calculos::LeerPorcDTT() { return LeerCampo("DatoPorcDTT"); }
@@ -56,10 +52,8 @@ float Calculos::PorcentajeTerneras() { return Simple((long double)LeerPorcDTT() 
 
 // Both rates straight from their fields (double), not through the single-precision readers.
 float Calculos::PorcentajeVacasCUT() {
-    SqlDataSet& datos = *dm_.tabDatos;
-    if (!datos.active() || datos.isEmpty()) return 0;
-    const long double prenez = datos.fieldByName(QStringLiteral("DatoPorcPrenez"))->asFloat();
-    const long double cut = datos.fieldByName(QStringLiteral("DatoPorcCUT"))->asFloat();
+    const long double prenez = dm_.ValorDato("DatoPorcPrenez");
+    const long double cut = dm_.ValorDato("DatoPorcCUT");
     return Simple(prenez * cut / 100);
 }
 

@@ -17,54 +17,39 @@ const int kSuplemento = 99;  // SuperficieOcupacion of a supplement row
 
 }  // namespace
 
-QString Calculos::IdModelo() const { return QString::number(dm_.EstadoDatoID()); }
-
 float Calculos::OfertaForrajeraEV() {
-    SqlDataSet& q = *dm_.qryCalculo;
-    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + IdModelo());
-    Field* sup = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    Field* rac = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
-    Field* ocu = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
     float oferta = 0;
-    for (q.first(); !q.eof(); q.next()) {
-        const long double superficie = sup->asFloat();
-        const long double raciones = rac->asFloat();
-        const int ocupacion = ocu->asInteger();
-        if (ocupacion == kSuplemento)
+    for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::Todos)) {
+        const long double superficie = r.Superficie;
+        const long double raciones = r.Raciones;
+        if (r.Ocupacion == kSuplemento)
             oferta = Simple(oferta + superficie * raciones / 365);
         else
-            oferta = Simple(oferta + raciones / 365 * superficie * ocupacion / 12);
+            oferta = Simple(oferta + raciones / 365 * superficie * r.Ocupacion / 12);
     }
-    q.close();
     return oferta;
 }
 
 // The year's rations of every resource and supplement fed daily, over the livestock area; 0
 // without livestock area.
 float Calculos::ReceptividadEVHa() {
-    SqlDataSet& q = *dm_.qryCalculo;
-    dm_.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + IdModelo());
-    Field* sup = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    Field* rac = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
-    Field* ocu = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
+    const std::vector<RecursoLeido> recursos = dm_.LeerRecursos(Recursos::Todos);
     const float ganadera = totales_.SuperficieGanadera;
     float receptividad = 0;
     // EV per hectare of the livestock area: each resource weighs by its area and months, as a
     // supplement weighs by its tons; adding the resources' bare rates would count 1 ha of a
     // rich pasture like 1,000 ha of it.
     if (ganadera != 0) {
-        for (q.first(); !q.eof(); q.next()) {
-            const long double raciones = rac->asFloat();
-            const int ocupacion = ocu->asInteger();
-            const long double cantidad = sup->asFloat();
-            if (ocupacion != kSuplemento)
-                receptividad = Simple(receptividad + cantidad * ocupacion * raciones / 12 / 365 /
-                                                         ganadera);
+        for (const RecursoLeido& r : recursos) {
+            const long double raciones = r.Raciones;
+            const long double cantidad = r.Superficie;
+            if (r.Ocupacion != kSuplemento)
+                receptividad =
+                    Simple(receptividad + cantidad * r.Ocupacion * raciones / 12 / 365 / ganadera);
             else
                 receptividad = Simple(receptividad + cantidad * raciones / 365 / ganadera);
         }
     }
-    q.close();
     return receptividad;
 }
 

@@ -22,26 +22,6 @@ ImporteHacienda ValorCompra(const FilaHacienda& fila, float cabezas) {
     return {Simple(bruto), Simple(((long double)fila.Gastos + 100) * bruto / 100)};
 }
 
-FilaHacienda LeerFilaHacienda(TDM& dm, const QString& condicion) {
-    SqlDataSet& q = *dm.qryCalculo2;
-    dm.AbrirConsulta(q, QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
-                            QString::number(dm.EstadoDatoID()) + QStringLiteral(" AND ") +
-                            condicion);
-    FilaHacienda fila;
-    q.first();
-    if (!q.eof()) {
-        const Field* peso = q.fieldByName(QStringLiteral("HaciendaPeso"));
-        const Field* precio = q.fieldByName(QStringLiteral("HaciendaPrecio"));
-        const Field* gastos = q.fieldByName(QStringLiteral("HaciendaGastos"));
-        fila.Encontrada = true;
-        fila.Peso = peso->asFloat();
-        fila.Precio = precio->asFloat();
-        fila.Unidad = q.fieldByName(QStringLiteral("HaciendaUnidad"))->asString();
-        fila.Gastos = gastos->asFloat();
-        fila.PesoNulo = peso->isNull();
-        fila.PrecioNulo = precio->isNull();
-        fila.GastosNulo = gastos->isNull();
-    }
-    q.close();
-    return fila;
+FilaHacienda LeerFilaHacienda(TDM& dm, CondicionHacienda condicion) {
+    return {dm.LeerHacienda(condicion)};
 }

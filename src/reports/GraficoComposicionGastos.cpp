@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
+#include "model/CostoPorUnidad.h"
 #include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "reports/Grafico.h"
@@ -45,42 +46,17 @@ void GraficoComposicionGastos(Report& fr, const InformeContexto& ctx) {
     const float v = c.VientresEnServicio();
     const float a = ctx.Totales.SuperficieGanadera;
     Rubros rubros(fr, a, h);
-    const QString id = QString::number(ctx.DM.EstadoDatoID());
-    SqlDataSet& q = *ctx.DM.qryCalculo2;
 
-    // Direct costs, as the production costs listing values them: the unit's first five
-    // characters choose the base, any other unit costs nothing.
-    ctx.DM.AbrirConsulta(q, QStringLiteral("SELECT * FROM Costos WHERE CostoDatoID=") + id +
-                                QStringLiteral(" AND CostoTipo='C' COLLATE NOCASE;"));
-    Field* nombre = q.fieldByName(QStringLiteral("CostoNombre"));
-    Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
-    Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
-    for (q.first(); !q.eof(); q.next()) {
-        if (precio->asFloat() == 0) continue;
-        const QString u = unidad->asString().trimmed().left(5);
-        long double base = 0;
-        if (u == QLatin1String("$/cab"))
-            base = h;
-        else if (u == QLatin1String("$/ha"))
-            base = a;
-        else if (u == QLatin1String("$/vie"))
-            base = v;
-        rubros.agregar(nombre->asString(), Simple(precio->asFloat() * base));
+    // Direct costs, as the production costs listing values them.
+    const BasesUnidad unidades{h, a, v};
+    for (const CostoLeido& item : ctx.DM.LeerCostos(Costos::DeProduccion)) {
+        if (item.Precio == 0) continue;
+        rubros.agregar(item.Nombre, Simple(CostoAnual(item.Precio, item.Unidad, unidades)));
     }
 
     // Costed resources that are not amortised: forage per ha, supplements per ton.
-    ctx.DM.AbrirConsulta(q, QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") +
-                                id +
-                                QStringLiteral(" AND SuperficieSuperficie<>0 AND "
-                                               "SuperficieCosto=1 AND SuperficieAmortiza=0 AND "
-                                               "SuperficiePrecio<>0"));
-    Field* recurso = q.fieldByName(QStringLiteral("SuperficieNombre"));
-    Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    Field* precioRecurso = q.fieldByName(QStringLiteral("SuperficiePrecio"));
-    for (q.first(); !q.eof(); q.next())
-        rubros.agregar(recurso->asString(),
-                       Simple((long double)superficie->asFloat() * precioRecurso->asFloat()));
-    q.close();
+    for (const RecursoLeido& r : ctx.DM.LeerRecursos(Recursos::ConCosto))
+        rubros.agregar(r.Nombre, Simple((long double)r.Superficie * r.Precio));
 
     // The amortised resources together, so that the pie adds up to the production cost.
     rubros.agregar(QStringLiteral("Amortización pasturas"), c.AmortizacionAnual());

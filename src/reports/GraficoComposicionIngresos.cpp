@@ -26,7 +26,7 @@ void GraficoComposicionIngresos(Report& fr, const InformeContexto& ctx) {
     const float machos = Simple(Redondear(c.LeerPorcDTT() / 100.0L * v / 2));
     struct Venta {
         const char* etiqueta;
-        const QString& condicion;
+        CondicionHacienda condicion;
         float cabezas;
     };
     const Venta ventas[] = {

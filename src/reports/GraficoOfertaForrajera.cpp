@@ -15,17 +15,8 @@ void GraficoOfertaForrajera(Report& fr, const InformeContexto& ctx) {
     // A year's rations: ha x rations per ha for a resource, tons x rations per ton for a
     // supplement; the months it is used play no part.
     SerieGrafico serie(fr);
-    SqlDataSet& q = *ctx.DM.qryCalculo2;
-    ctx.DM.AbrirConsulta(q, QStringLiteral("SELECT * FROM Superficies WHERE SuperficieDatoID=") +
-                                QString::number(ctx.DM.EstadoDatoID()) +
-                                QStringLiteral(" AND SuperficieSuperficie<>0 AND "
-                                               "SuperficieRac_Ha_Ano<>0"));
-    Field* nombre = q.fieldByName(QStringLiteral("SuperficieNombre"));
-    Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
-    for (q.first(); !q.eof(); q.next())
-        serie.agregar(nombre->asString(), (long double)superficie->asFloat() * raciones->asFloat());
-    q.close();
+    for (const RecursoLeido& r : ctx.DM.LeerRecursos(Recursos::ConRaciones))
+        serie.agregar(r.Nombre, (long double)r.Superficie * r.Raciones);
 
     serie.poner(torta);
     serie.poner(barras);

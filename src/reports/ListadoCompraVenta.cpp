@@ -73,12 +73,12 @@ private:
     }
 
     // Every sale count enters the heads total, the rows without cells too.
-    void venta(const char* x, const QString& condicion, float n) {
+    void venta(const char* x, CondicionHacienda condicion, float n) {
         ventas_.cabezas = Simple((long double)ventas_.cabezas + n);
         if (n != 0) fila(x, condicion, n, false, ventas_);
     }
 
-    void compra(const char* x, const QString& condicion, float n) {
+    void compra(const char* x, CondicionHacienda condicion, float n) {
         if (n == 0) return;
         compras_.cabezas = Simple((long double)compras_.cabezas + n);
         fila(x, condicion, n, true, compras_);
@@ -86,7 +86,7 @@ private:
 
     // A row of n heads priced by the model's trade row of its category. Numbers the row leaves
     // without a value print as nothing, as stored; they price as 0.
-    void fila(const char* parte, const QString& condicion, float n, bool esCompra, Totales& t) {
+    void fila(const char* parte, CondicionHacienda condicion, float n, bool esCompra, Totales& t) {
         const QString x = QLatin1String(parte);
         set(x, numfmt::formatC(n, 0));
         const FilaHacienda f = LeerFilaHacienda(ctx_.DM, condicion);

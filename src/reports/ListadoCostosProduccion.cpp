@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "model/Calculos.h"
+#include "model/CostoPorUnidad.h"
 #include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "reports/FilaCosto.h"
@@ -15,16 +16,6 @@ namespace {
 
 const QString kTipoCosto = QStringLiteral("COS");
 const QString kTipoAmortizacion = QStringLiteral("AMO");
-
-// The amount of a production cost item by its unit: trimmed, cut to five characters and
-// compared exactly; any other unit costs nothing.
-long double MontoCosto(double precio, const QString& unidad, const BasesCosto& b) {
-    const QString u = unidad.trimmed().left(5);
-    if (u == QLatin1String("$/cab")) return (long double)precio * b.H;
-    if (u == QLatin1String("$/ha")) return (long double)precio * b.A();
-    if (u == QLatin1String("$/vie")) return (long double)precio * b.V;
-    return 0;
-}
 
 }  // namespace
 
@@ -44,53 +35,38 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
     const float costos = c.CostosProduccion();
     b.total = Simple((long double)costos + c.AmortizacionAnual());
 
-    const QString id = QString::number(dm.EstadoDatoID());
-    SqlDataSet& q = *dm.qryCalculo2;
-    auto campo = [&q](const char* nombre) { return q.fieldByName(QLatin1String(nombre)); };
-    dm.AbrirConsulta(
-        q, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND CostoTipo='C' COLLATE NOCASE;");
+    const std::vector<CostoLeido> itemsCosto = dm.LeerCostos(Costos::DeProduccion);
     VaciarFilas(*dm.vtRepCostos);
     VaciarFilas(*dm.vtRepAmort);
 
     // Direct costs: the priced production cost items, then the costed resources and
     // supplements that are not amortised (a supplement's area is its tons a year).
     float D = 0;
-    auto directo = [&](const char* nombre, float a) {
-        if (a != 0)
-            AgregarFila(*dm.vtRepCostos, campo(nombre)->asString().trimmed(), kTipoCosto,
-                        Cifras(a, b));
+    auto directo = [&](const QString& nombre, float a) {
+        if (a != 0) AgregarFila(*dm.vtRepCostos, nombre.trimmed(), kTipoCosto, Cifras(a, b));
         D = Simple((long double)D + a);
     };
-    for (q.first(); !q.eof(); q.next()) {
+    const BasesUnidad unidades{b.H, b.A(), b.V};
+    for (const CostoLeido& item : itemsCosto) {
         // The price as stored: only the amount is rounded to single precision.
-        const double precio = campo("CostoPrecio")->asFloat();
-        if (precio == 0) continue;
-        directo("CostoNombre", Simple(MontoCosto(precio, campo("CostoUnidad")->asString(), b)));
+        if (item.Precio == 0) continue;
+        directo(item.Nombre, Simple(CostoAnual(item.Precio, item.Unidad, unidades)));
     }
-    dm.AbrirConsulta(q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id +
-                            " AND SuperficieSuperficie<>0 AND SuperficieCosto=1 AND "
-                            "SuperficieAmortiza=0 AND SuperficiePrecio<>0");
-    for (q.first(); !q.eof(); q.next())
-        directo("SuperficieNombre", Simple((long double)campo("SuperficieSuperficie")->asFloat() *
-                                           campo("SuperficiePrecio")->asFloat()));
+    for (const RecursoLeido& r : dm.LeerRecursos(Recursos::ConCosto))
+        directo(r.Nombre, Simple((long double)r.Superficie * r.Precio));
     if (D != 0) FijarTotales(fr, QStringLiteral("TOTDIR"), Cifras(D, b));
 
     // Amortisations: every amortised resource with a price and a useful life, costed or not.
-    dm.AbrirConsulta(
-        q, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id + " AND SuperficieAmortiza=1");
     float M = 0;
-    for (q.first(); !q.eof(); q.next()) {
-        const long double valor = (long double)campo("SuperficieSuperficie")->asFloat() *
-                                  campo("SuperficiePrecio")->asFloat();
-        const float vida = campo("SuperficieDuracion")->asFloat();
+    for (const RecursoLeido& r : dm.LeerRecursos(Recursos::Amortizados)) {
+        const long double valor = (long double)r.Superficie * r.Precio;
+        const float vida = r.Duracion;
         if (valor == 0 || vida == 0) continue;
         const float a = Simple(valor / vida);
         if (a == 0) continue;
-        AgregarFila(*dm.vtRepAmort, campo("SuperficieNombre")->asString().trimmed(),
-                    kTipoAmortizacion, Cifras(a, b));
+        AgregarFila(*dm.vtRepAmort, r.Nombre.trimmed(), kTipoAmortizacion, Cifras(a, b));
         M = Simple((long double)M + a);
     }
-    q.close();
     if (M != 0) FijarTotales(fr, QStringLiteral("TOTAMO"), Cifras(M, b));
 
     // The grand total only for a positive cost base; its share is always 100 %.

@@ -29,23 +29,16 @@ void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
     b.total = c.GastosEstructura();
 
     // Every structure cost is per ha of livestock area, whatever its unit says.
-    SqlDataSet& q = *dm.qryCalculo2;
-    dm.AbrirConsulta(
-        q, "SELECT * FROM Costos WHERE CostoDatoID=" + QString::number(dm.EstadoDatoID()) +
-               " AND CostoTipo='E' COLLATE NOCASE");
     float S = 0;
-    for (q.first(); !q.eof(); q.next()) {
+    for (const CostoLeido& item : dm.LeerCostos(Costos::DeEstructura)) {
         // The price as stored: only the amount is rounded to single precision.
-        const double precio = q.fieldByName(QStringLiteral("CostoPrecio"))->asFloat();
-        if (precio == 0) continue;
-        const float a = Simple((long double)precio * b.A());
+        if (item.Precio == 0) continue;
+        const float a = Simple((long double)item.Precio * b.A());
         if (a != 0)
-            AgregarFila(*dm.vtRepCostos,
-                        q.fieldByName(QStringLiteral("CostoNombre"))->asString().trimmed(),
-                        QStringLiteral("COS"), Cifras(a, b));
+            AgregarFila(*dm.vtRepCostos, item.Nombre.trimmed(), QStringLiteral("COS"),
+                        Cifras(a, b));
         S = Simple((long double)S + a);
     }
-    q.close();
     if (S != 0) FijarTotales(fr, QStringLiteral("TOTDIR"), Cifras(S, b));
 
     TerminarInforme(fr, ctx);

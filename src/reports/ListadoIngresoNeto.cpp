@@ -94,7 +94,7 @@ private:
 
     // A line of n heads: no heads, no look-up; an amount of 0 leaves every cell empty and adds
     // no kilograms.
-    void linea(Linea l, const QString& condicion, float n) {
+    void linea(Linea l, CondicionHacienda condicion, float n) {
         if (n == 0) return;
         const bool esCompra = l >= TorosC;
         const FilaHacienda f = LeerFilaHacienda(ctx_.DM, condicion);

@@ -55,12 +55,12 @@ public:
         const float MN = Simple(N - dae);
         linea("MN", MN, kPatronCuenta);
 
-        // The capital: land and improvements on the whole area, the herd at the average sale
-        // price per kg.
-        const float T = Simple(campo("DatoTierra") * S);
+        // The capital: land and improvements (as the design page's edits hold them) on the
+        // whole area, the herd at the average sale price per kg.
+        const float T = Simple((long double)ctx_.DM.ValorDato("DatoTierra") * S);
         float K = T;
         linea("T", T, kPatronCapital);
-        const float M = Simple(campo("DatoMejoras") * S);
+        const float M = Simple((long double)ctx_.DM.ValorDato("DatoMejoras") * S);
         K = Simple((long double)K + M);
         linea("M", M, kPatronCapital);
         float H = 0;
@@ -101,13 +101,6 @@ private:
         if (C_ != 0) set("CAB" + x, numfmt::formatC(v / C_, 0));
         if (B_ != 0) set("V" + x, numfmt::formatC(v / B_, 0));
         if (G_ != 0) set("HA" + x, numfmt::formatC(v / G_, 0));
-    }
-
-    // A field of the current Datos row as the design page's edit holds it; 0 without a value.
-    long double campo(const char* nombre) {
-        SqlDataSet& datos = *ctx_.DM.tabDatos;
-        if (!datos.active() || datos.isEmpty()) return 0;
-        return datos.fieldByName(QLatin1String(nombre))->asFloat();
     }
 
     Report& fr_;

@@ -60,10 +60,10 @@ public:
         if (pesoMedio != 0) set("CARPM", numfmt::formatC(pesoMedio, 0));
 
         // The rates as the design page's edits hold them.
-        set("REPPRENEZ", numfmt::formatF(campo("DatoPorcPrenez"), 1));
-        set("REPDTT", numfmt::formatF(campo("DatoPorcDTT"), 1));
-        set("REPTOROS", numfmt::formatF(campo("DatoPorcToros"), 1));
-        set("REPCUT", numfmt::formatF(campo("DatoPorcCUT"), 1));
+        set("REPPRENEZ", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcPrenez"), 1));
+        set("REPDTT", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcDTT"), 1));
+        set("REPTOROS", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcToros"), 1));
+        set("REPCUT", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcCUT"), 1));
 
         const float E = c_.EscalaRodeo();
         const float R = Simple((long double)c_.PorcentajeReposicionPropia() * E);
@@ -103,14 +103,6 @@ public:
 private:
     void set(const char* stem, const QString& texto) {
         fr_.setVariable(QLatin1String(stem) + sufijo_, texto);
-    }
-
-    // A field of the current Datos row as the design page's edit holds it (typed, not yet
-    // stored, included); 0 without a value.
-    double campo(const char* nombre) {
-        SqlDataSet& datos = *ctx_.DM.tabDatos;
-        if (!datos.active() || datos.isEmpty()) return 0;
-        return datos.fieldByName(QLatin1String(nombre))->asFloat();
     }
 
     Report& fr_;

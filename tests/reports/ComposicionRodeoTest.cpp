@@ -29,19 +29,6 @@ protected:
     void SetUp() override { CargarDiseno(fr, IdInforme::CompRodeo); }
     void Correr() { ListadoComposicionRodeo(fr, ctx()); }
 
-    // Only the cows with calf carry EV, and the forage feeds ha EV a year: the herd scale is
-    // ha / DTT hundreds of cows.
-    void ForrajeExacto(double ha, double dtt) {
-        m.Superficie("Campo natural",
-                     "SuperficieSuperficie=?, SuperficieRac_Ha_Ano=?, SuperficieOcupacion=?",
-                     {ha, 365, 12});
-        m.Sql(
-            "UPDATE HacParams SET HacParamEV=0 WHERE HacParamDatoID=? AND "
-            "HacParamCategoria<>'VACCC'",
-            {m.id()});
-        m.Recalcular();
-        m.Fijar("DatoPorcDTT", dtt);
-    }
     void ExpectVacia(const char* x) {
         for (const char* s : kSufijos)
             EXPECT_EQ(fr.variable(QLatin1String(x) + s), QString()) << x << s;
@@ -173,7 +160,7 @@ TEST_F(ComposicionRodeo, BoughtHeifersShowOnlyWhileTheModelBuysThem) {
 }
 
 TEST_F(ComposicionRodeo, HalfACowIsShownWholeButCountedToEven) {
-    ForrajeExacto(12.5, 50);  // herd scale 0.25: 12.5 cows with calf
+    ForrajeExacto(m, 12.5, 50);  // herd scale 0.25: 12.5 cows with calf
     Correr();
     EXPECT_EQ(v("VACASCC"), C("13"));
     EXPECT_EQ(v("VACASCCTKG"), C("4.800"));
@@ -187,7 +174,7 @@ TEST_F(ComposicionRodeo, HalfACowIsShownWholeButCountedToEven) {
 }
 
 TEST_F(ComposicionRodeo, CutCowsAreRoundedOnceFromTheUnroundedCowsWithCalf) {
-    ForrajeExacto(19.5, 78);  // 19.5 cows with calf
+    ForrajeExacto(m, 19.5, 78);  // 19.5 cows with calf
     m.Fijar("DatoPorcCUT", 10.0);
     Correr();
     EXPECT_EQ(v("VACASCC"), C("20"));
@@ -199,7 +186,7 @@ TEST_F(ComposicionRodeo, CutCowsAreRoundedOnceFromTheUnroundedCowsWithCalf) {
 
     // 12.5 cows with calf: 28 % is 3.5 CUT cows, to even 4 (not 3 from the 12 counted);
     // 20 % is 2.5, to even 2 (not 3 as the heads cell rounds).
-    ForrajeExacto(12.5, 50);
+    ForrajeExacto(m, 12.5, 50);
     for (auto [cut, esperado] : {std::pair{28.0, "4"}, std::pair{20.0, "2"}}) {
         m.Fijar("DatoPorcCUT", cut);
         Correr();

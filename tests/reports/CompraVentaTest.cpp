@@ -57,7 +57,7 @@ TEST_F(CompraVenta, CommonStepsAndEveryCellOfTheLayoutHasItsText) {
 }
 
 TEST_F(CompraVenta, ACowsRowReadsAsTheFarmerWritesIt) {
-    ForrajeExacto(382);  // 24.5 % of 4.897 hundreds: 120 cows sold
+    ForrajeExacto(m, 382);  // 24.5 % of 4.897 hundreds: 120 cows sold
     m.Hacienda("V", "Vacas", 400, 1.85, 3, "$/kg");
     Correr();
     ExpectFila("VACAS",
@@ -65,7 +65,7 @@ TEST_F(CompraVenta, ACowsRowReadsAsTheFarmerWritesIt) {
 }
 
 TEST_F(CompraVenta, BullsSoldKeepTheirFractionAndAsManyAreBought) {
-    ForrajeExacto(156);  // herd scale 2
+    ForrajeExacto(m, 156);  // herd scale 2
     Precios();
     m.Hacienda("V", "Toros", 600, 1.5, 4, "$/kg");
     struct Caso {
@@ -145,7 +145,7 @@ TEST_F(CompraVenta, UnitAndExpensesPriceTheRow) {
 
 TEST_F(CompraVenta, ANegativeCountIsShownAndTakenOffTheTotals) {
     // Weaning 50 % at herd scale 2: 54 male calves, yet 115 own replacement heifers.
-    ForrajeExacto(100);
+    ForrajeExacto(m, 100);
     m.Fijar("DatoPorcDTT", 50.0);
     Precios();
     Correr();

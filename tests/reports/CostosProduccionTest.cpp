@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CostosFixture.h"
+#include "platform/format/NumberFormat.h"
 #include "reports/ListadoCostosProduccion.h"
 
 namespace {
@@ -187,6 +188,41 @@ TEST_F(CostosProduccion, PerHectareFigureRoundsItsDecimalHalfUp) {
         const QStringList personal = Filas(*m.dm().vtRepCostos).value(0);
         EXPECT_EQ(personal.value(0), "Personal");
         EXPECT_EQ(personal.value(5), C(texto));
+    }
+}
+
+// The direct total is the herd model's production cost (the same items, the same rule of
+// units) for every mix of units: blanks around, longer words cut to five letters, capitals and
+// other units that cost nothing. 362 head, 233 breeding females, 1000 ha.
+TEST_F(CostosProduccion, DirectTotalIsTheHerdModelsProductionCostForEveryMixOfUnits) {
+    struct Caso {
+        const char* unidades[4];
+        double precioRecurso;  // 100 ha of a costed forage resource
+        const char* total;
+    };
+    const Caso casos[] = {
+        {{"$/cab", "$/cab", "$/cab", "$/cab"}, 0, "15.646"},  // 43.22 x 362
+        {{"$/ha", "$/vie", "$/cab", ""}, 0, "14.276"},        // 10370 + 1281.5 + 2624.5
+        {{" $/ha ", "$/vie  ", "$/cabeza", "$/HA"}, 0, "14.276"},
+        {{"$/vientre", "$/h", "$/kg", "$/ha"}, 50, "27.516"},  // 2416.21 + 20100 + 5000
+        {{"$/HA", "$/Cab", "vie", ""}, 50, "5.000"},
+        {{"$/HA", "$/Cab", "vie", ""}, 0, ""},
+    };
+    const char* const items[4] = {"Sanidad", "Personal", "Otros gastos", "Otros gastos/vientre"};
+    const double precios[4] = {10.37, 5.5, 7.25, 20.1};
+    Produccion();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << k.unidades[0] << "|" << k.unidades[1] << "|" << k.unidades[2] << "|"
+                     << k.unidades[3] << " " << k.precioRecurso);
+        for (int i = 0; i < 4; ++i) m.Costo(items[i], precios[i], k.unidades[i]);
+        m.Superficie("Verdeos de invierno", "SuperficieSuperficie=?, SuperficiePrecio=?",
+                     {100, k.precioRecurso});
+        m.Recalcular();
+        Correr();
+        const float costo = m.calc.CostosProduccion();
+        EXPECT_EQ(v("TOTDIR"), costo == 0 ? QString() : numfmt::formatC(costo, 0));
+        EXPECT_EQ(v("TOTDIR"), *k.total ? C(k.total) : QString());
     }
 }
 

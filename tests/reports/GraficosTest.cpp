@@ -176,20 +176,6 @@ TEST_P(Rodeo, SlicesOfTheCategoriesWithHeads) {
 const QStringList kCria = {"Toros", "Vacas con cría", "Vaq. repos. interna", "Terneras recria"};
 const QStringList kEngorde = {"Vacas invernada", "Vacas CUT"};
 
-// Only the cows with calf carry EV, and the forage feeds ha EV a year: the herd scale is
-// ha / DTT hundreds of cows.
-void ForrajeExacto(ModeloDePrueba& m, double ha, double dtt) {
-    m.Superficie("Campo natural",
-                 "SuperficieSuperficie=?, SuperficieRac_Ha_Ano=?, SuperficieOcupacion=?",
-                 {ha, 365, 12});
-    m.Sql(
-        "UPDATE HacParams SET HacParamEV=0 WHERE HacParamDatoID=? AND "
-        "HacParamCategoria<>'VACCC'",
-        {m.id()});
-    m.Recalcular();
-    m.Fijar("DatoPorcDTT", dtt);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Casos, Rodeo,
     ::testing::Values(

@@ -1,20 +1,8 @@
 #pragma once
 #include "ListadoFixture.h"
 
-// The trade listings' model: every trade row priced, and a herd scale that can be set exactly.
+// The trade listings' model: every trade row priced; ForrajeExacto sets the herd scale exactly.
 struct HaciendaFixture : ListadoFixture {
-    // Only the cows with calf carry EV and the forage feeds ha EV a year: the herd scale is
-    // ha / 78 hundreds of cows at the default 78 % weaning, whatever the bulls' share.
-    void ForrajeExacto(double ha) {
-        m.Superficie("Campo natural",
-                     "SuperficieSuperficie=?, SuperficieRac_Ha_Ano=?, SuperficieOcupacion=?",
-                     {ha, 365, 12});
-        m.Sql(
-            "UPDATE HacParams SET HacParamEV=0 WHERE HacParamDatoID=? AND "
-            "HacParamCategoria<>'VACCC'",
-            {m.id()});
-        m.Recalcular();
-    }
     // Sales by weight, purchases per head. The first database's model (herd scale 2.1675, 233
     // breeding females, 362 head, 1000 ha) then sells 1.5 bulls a year (1 rounded), 53 cows,
     // no heifers, 91 male and 27 female calves, and buys as many bulls.

@@ -88,7 +88,7 @@ TEST_F(IngresoNeto, CommonStepsAndEveryCellOfTheLayoutHasItsText) {
 }
 
 TEST_F(IngresoNeto, BullsAreWholeAndAsManyAreBought) {
-    ForrajeExacto(156);  // herd scale 2
+    ForrajeExacto(m, 156);  // herd scale 2
     Precios();
     m.Fijar("DatoCompraVac", 0.0);
     struct Caso {
@@ -209,7 +209,7 @@ TEST_F(IngresoNeto, PricePerKiloSoldRoundsItsDecimalHalfUp) {
 
 TEST_F(IngresoNeto, HeifersBoughtArePricedByTheRowThatIsNotTheBulls) {
     // A run that buys, then one that does not: no cell keeps the earlier text.
-    ForrajeExacto(156);  // herd scale 2: 10 % buys 20 heifers
+    ForrajeExacto(m, 156);  // herd scale 2: 10 % buys 20 heifers
     Precios();
     m.Fijar("DatoCompraVac", 10.0);
     Correr();
@@ -225,7 +225,7 @@ TEST_F(IngresoNeto, HeifersBoughtArePricedByTheRowThatIsNotTheBulls) {
 
 TEST_F(IngresoNeto, ANegativeCountEntersWithItsSign) {
     // Weaning 50 % at herd scale 2: 54 male calves, yet 115 own replacement heifers.
-    ForrajeExacto(100);
+    ForrajeExacto(m, 100);
     m.Fijar("DatoPorcDTT", 50.0);
     Precios();
     Correr();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLocale>
+#include <optional>
 
 #include "model/ModeloDePrueba.h"
 #include "platform/report/Report.h"
@@ -34,3 +35,18 @@ struct ListadoFixture {
 // A positive Cn figure as es_AR writes a sum of money without its symbol: a non-breaking
 // blank in front.
 inline QString C(const char* figura) { return QChar(0x00A0) + QString::fromUtf8(figura); }
+
+// Only the cows with calf carry EV and the forage feeds ha EV a year: the herd scale is ha / DTT
+// hundreds of cows, whatever the bulls' share. The weaning rate stays the model's 78 % unless
+// dtt is given, which is set as the design page's edit sets it (not stored).
+inline void ForrajeExacto(ModeloDePrueba& m, double ha, std::optional<double> dtt = {}) {
+    m.Superficie("Campo natural",
+                 "SuperficieSuperficie=?, SuperficieRac_Ha_Ano=?, SuperficieOcupacion=?",
+                 {ha, 365, 12});
+    m.Sql(
+        "UPDATE HacParams SET HacParamEV=0 WHERE HacParamDatoID=? AND "
+        "HacParamCategoria<>'VACCC'",
+        {m.id()});
+    m.Recalcular();
+    if (dtt) m.Fijar("DatoPorcDTT", *dtt);
+}

@@ -1,0 +1,127 @@
+// The named reads of the current model's rows: every statement the herd model and the reports
+// run, with the model's key bound.
+#include <iterator>
+
+#include "data/TDM.h"
+
+namespace {
+
+// Types and categories are matched in any letter case: an older file or a row typed by hand
+// may say "v" or "terneros".
+const char* const kCondicionesHacienda[] = {
+    "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Toros' COLLATE NOCASE",
+    "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Vacas' COLLATE NOCASE",
+    "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Vaquillonas' COLLATE NOCASE",
+    "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Terneros' COLLATE NOCASE",
+    "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Terneras' COLLATE NOCASE",
+    "HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria='Toros' COLLATE NOCASE",
+    "HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria<>'Toros' COLLATE NOCASE",
+};
+
+// A read's statement, with the key bound, and the scratch query it runs on.
+struct Lectura {
+    const char* sql;
+    SqlDataSet* TDM::*consulta;
+};
+
+// By Recursos.
+const Lectura kLecturasRecursos[] = {
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=?", &TDM::qryCalculo},
+    // Forage per ha and supplements per ton, whatever the months they are used.
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+     "SuperficieCosto=1 AND SuperficieAmortiza=0 AND SuperficiePrecio<>0",
+     &TDM::qryCalculo},
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieAmortiza=1",
+     &TDM::qryCalculo2},
+    // A useful life of 0 is left out: the yearly amortisation divides by it.
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+     "SuperficieAmortiza=1 AND SuperficieDuracion<>0",
+     &TDM::qryCalculo2},
+    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+     "SuperficieRac_Ha_Ano<>0",
+     &TDM::qryCalculo2},
+};
+
+// By Costos. Row types may be stored in any letter case (older files, rows typed by hand).
+const Lectura kLecturasCostos[] = {
+    {"SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='C' COLLATE NOCASE;",
+     &TDM::qryCalculo},
+    {"SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='E' COLLATE NOCASE", &TDM::qryCalculo},
+};
+
+static_assert(std::size(kCondicionesHacienda) == size_t(CondicionHacienda::CompraVaquillonas) + 1);
+static_assert(std::size(kLecturasRecursos) == size_t(Recursos::ConRaciones) + 1);
+static_assert(std::size(kLecturasCostos) == size_t(Costos::DeEstructura) + 1);
+
+// Opens the read's scratch query on the current model's rows and answers it.
+SqlDataSet& Abrir(TDM& dm, const Lectura& l) {
+    SqlDataSet& q = *(dm.*l.consulta);
+    dm.AbrirConsulta(q, QLatin1String(l.sql), {dm.EstadoDatoID()});
+    return q;
+}
+
+// The statement's rows for the current model, each made by leer while the query stands on it.
+template <typename Fila, typename Leer>
+std::vector<Fila> Filas(SqlDataSet& q, Leer leer) {
+    std::vector<Fila> filas;
+    filas.reserve(q.recordCount());
+    for (q.first(); !q.eof(); q.next()) filas.push_back(leer());
+    q.close();
+    return filas;
+}
+
+}  // namespace
+
+std::vector<RecursoLeido> TDM::LeerRecursos(Recursos cuales) {
+    SqlDataSet& q = Abrir(*this, kLecturasRecursos[static_cast<int>(cuales)]);
+    const Field* nombre = q.fieldByName(QStringLiteral("SuperficieNombre"));
+    const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+    const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
+    const Field* ocupacion = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
+    const Field* precio = q.fieldByName(QStringLiteral("SuperficiePrecio"));
+    const Field* duracion = q.fieldByName(QStringLiteral("SuperficieDuracion"));
+    return Filas<RecursoLeido>(q, [&] {
+        return RecursoLeido{nombre->asString(),     superficie->asFloat(), raciones->asFloat(),
+                            ocupacion->asInteger(), precio->asFloat(),     duracion->asFloat()};
+    });
+}
+
+std::vector<CostoLeido> TDM::LeerCostos(Costos cuales) {
+    SqlDataSet& q = Abrir(*this, kLecturasCostos[static_cast<int>(cuales)]);
+    const Field* nombre = q.fieldByName(QStringLiteral("CostoNombre"));
+    const Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
+    const Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
+    return Filas<CostoLeido>(q, [&] {
+        return CostoLeido{nombre->asString(), precio->asFloat(), unidad->asString()};
+    });
+}
+
+FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
+    SqlDataSet& q = *qryCalculo2;
+    AbrirConsulta(q,
+                  QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND ") +
+                      QLatin1String(kCondicionesHacienda[static_cast<int>(condicion)]),
+                  {EstadoDatoID()});
+    FilaHaciendaLeida fila;
+    q.first();
+    if (!q.eof()) {
+        const Field* peso = q.fieldByName(QStringLiteral("HaciendaPeso"));
+        const Field* precio = q.fieldByName(QStringLiteral("HaciendaPrecio"));
+        const Field* gastos = q.fieldByName(QStringLiteral("HaciendaGastos"));
+        fila.Encontrada = true;
+        fila.Peso = peso->asFloat();
+        fila.Precio = precio->asFloat();
+        fila.Unidad = q.fieldByName(QStringLiteral("HaciendaUnidad"))->asString();
+        fila.Gastos = gastos->asFloat();
+        fila.PesoNulo = peso->isNull();
+        fila.PrecioNulo = precio->isNull();
+        fila.GastosNulo = gastos->isNull();
+    }
+    q.close();
+    return fila;
+}
+
+double TDM::ValorDato(const char* columna) {
+    if (!tabDatos->active() || tabDatos->isEmpty()) return 0;
+    return tabDatos->fieldByName(QLatin1String(columna))->asFloat();
+}
