@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <future>
+#include <vector>
 
 #include "ConexionPropia.h"
 #include "FilasModelos.h"
@@ -140,17 +141,22 @@ bool preparar(const QString& path, QSqlQuery& q) {
     // A file that is not a database fails here (SQLite reads the header lazily).
     if (!esquemaExacto(q)) return false;
 
-    // The integrity check reads every page, as the value and row checks do: the three run
-    // side by side, so that the restore costs little more than the integrity check alone.
-    auto integridad = std::async(std::launch::async, [path] { return conConexion(path, integra); });
-    auto filas = std::async(std::launch::async,
-                            [path] { return conConexion(path, FilasComoLasDelPrograma); });
-    bool valores = q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    QStringList tablas;
-    while (valores && q.next()) tablas << q.value(0).toString();
-    for (const QString& t : tablas) valores = valores && valoresLegibles(q, t);
-    const bool sana = integridad.get();
-    if (!filas.get() || !sana || !valores) return false;
+    // The integrity check reads every page, as the value and row checks do: they all run side
+    // by side, the values of each table on a connection of its own, so that the restore costs
+    // little more than the integrity check alone.
+    std::vector<std::future<bool>> pruebas;
+    pruebas.push_back(
+        std::async(std::launch::async, [path] { return conConexion(path, integra); }));
+    pruebas.push_back(std::async(std::launch::async,
+                                 [path] { return conConexion(path, FilasComoLasDelPrograma); }));
+    bool propia = q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (propia && q.next()) {
+        pruebas.push_back(std::async(std::launch::async, [path, t = q.value(0).toString()] {
+            return conConexion(path, [&](QSqlQuery& c) { return valoresLegibles(c, t); });
+        }));
+    }
+    for (auto& p : pruebas) propia = p.get() && propia;  // every one waited for
+    if (!propia) return false;
 
     const QVariant modo = valor(q, QStringLiteral("PRAGMA journal_mode"));
     if (modo.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0 &&
