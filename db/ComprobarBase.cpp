@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <exception>
 #include <future>
+#include <vector>
 
 #include "ConexionPropia.h"
+#include "FilasModelos.h"
 #include "FirstDatabase.h"
+#include "data/NombreModelo.h"
 
 namespace {
 
@@ -58,14 +61,34 @@ QString citado(const QString& nombre) {
            QLatin1Char('"');
 }
 
-// True when no number column of the table holds text, a blob or a value the program cannot
-// read (past 32 bits in a whole-number column, past single precision in the others).
-bool numerosLegibles(QSqlQuery& q, const QString& tabla) {
+// Whether a text of a TEXT(largo) column is one the program's field could have stored: the
+// model name follows the name rule, the others fit their column.
+bool textoCabe(const QString& columna, int largo, const QString& texto) {
+    if (columna == QLatin1String("DatoModeloNombre"))
+        return texto.size() <= kLargoCajaNombre && NombreCabe(texto);
+    return texto.size() <= largo;
+}
+
+// True when every value of the table is one the program can read and could have written: no
+// number column holds text, a blob or a value past 32 bits (whole numbers) or past single
+// precision (the others); every text column holds text without NUL, within its length.
+bool valoresLegibles(QSqlQuery& q, const QString& tabla) {
+    static const QRegularExpression texto(QStringLiteral("^TEXT\\((\\d+)\\)$"));
     if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(citado(tabla)))) return false;
-    QStringList malos;
+    QStringList malos, largos, textos;
+    QList<int> limites;
     while (q.next()) {
         const QString c = citado(q.value(1).toString());
         const QString tipo = q.value(2).toString().toUpper();
+        if (const auto m = texto.match(tipo); m.hasMatch()) {
+            // Blobs sort after every text.
+            malos << QStringLiteral("%1 >= x'' OR instr(%1, char(0)) > 0").arg(c);
+            // A text of more bytes than characters allowed: counted in UTF-16 units below.
+            largos << QStringLiteral("length(CAST(%1 AS BLOB)) > %2").arg(c, m.captured(1));
+            textos << q.value(1).toString();
+            limites << m.captured(1).toInt();
+            continue;
+        }
         const bool entero = tipo.startsWith(QLatin1String("INTEGER"));
         if (!entero && !tipo.startsWith(QLatin1String("REAL")) &&
             !tipo.startsWith(QLatin1String("BOOLEAN")))
@@ -76,9 +99,22 @@ bool numerosLegibles(QSqlQuery& q, const QString& tabla) {
                           entero ? QStringLiteral("2147483647") : kFloatMax);
     }
     if (malos.isEmpty()) return true;
-    const QVariant hay = valor(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
-                                      .arg(citado(tabla), malos.join(QStringLiteral(" OR "))));
-    return hay.isValid() && hay.toInt() == 0;
+    const QString malo = QStringLiteral("(%1)").arg(malos.join(QStringLiteral(" OR ")));
+    QStringList salida{malo + QStringLiteral(" IS 1")};
+    for (const QString& t : textos) salida << citado(t);
+    // Only the rows worth a look come back: a bad value, or a text that may be too long.
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                    .arg(salida.join(QStringLiteral(", ")), citado(tabla),
+                         (QStringList{malo} << largos).join(QStringLiteral(" OR ")))))
+        return false;
+    while (q.next()) {
+        if (q.value(0).toBool()) return false;
+        for (int i = 0; i < textos.size(); ++i) {
+            const QVariant v = q.value(i + 1);
+            if (!v.isNull() && !textoCabe(textos[i], limites[i], v.toString())) return false;
+        }
+    }
+    return true;
 }
 
 // Runs fn on a query of a connection of its own to path; false when the file does not open or
@@ -105,24 +141,22 @@ bool preparar(const QString& path, QSqlQuery& q) {
     // A file that is not a database fails here (SQLite reads the header lazily).
     if (!esquemaExacto(q)) return false;
 
-    // The integrity check reads every page, as the number check does: they run side by side,
-    // so that the restore costs what the integrity check alone did.
-    auto integridad = std::async([path] { return conConexion(path, integra); });
-    bool numeros = q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    QStringList tablas;
-    while (numeros && q.next()) tablas << q.value(0).toString();
-    for (const QString& t : tablas) numeros = numeros && numerosLegibles(q, t);
-    if (!integridad.get() || !numeros) return false;
-
-    const QVariant filasEstado = valor(q, QStringLiteral("SELECT COUNT(*) FROM Estado"));
-    if (!filasEstado.isValid() || filasEstado.toLongLong() != 1) return false;
-    if (valor(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM Datos)")).toInt() != 1) return false;
-    const QVariant actual = valor(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM Datos, Estado "
-                                                    "WHERE DatoID = EstadoDatoID)"));
-    if (!actual.isValid()) return false;
-    if (actual.toInt() == 0 &&
-        !q.exec(QStringLiteral("UPDATE Estado SET EstadoDatoID = (SELECT MIN(DatoID) FROM Datos)")))
-        return false;
+    // The integrity check reads every page, as the value and row checks do: they all run side
+    // by side, the values of each table on a connection of its own, so that the restore costs
+    // little more than the integrity check alone.
+    std::vector<std::future<bool>> pruebas;
+    pruebas.push_back(
+        std::async(std::launch::async, [path] { return conConexion(path, integra); }));
+    pruebas.push_back(std::async(std::launch::async,
+                                 [path] { return conConexion(path, FilasComoLasDelPrograma); }));
+    bool propia = q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (propia && q.next()) {
+        pruebas.push_back(std::async(std::launch::async, [path, t = q.value(0).toString()] {
+            return conConexion(path, [&](QSqlQuery& c) { return valoresLegibles(c, t); });
+        }));
+    }
+    for (auto& p : pruebas) propia = p.get() && propia;  // every one waited for
+    if (!propia) return false;
 
     const QVariant modo = valor(q, QStringLiteral("PRAGMA journal_mode"));
     if (modo.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0 &&

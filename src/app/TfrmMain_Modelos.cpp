@@ -20,7 +20,6 @@ const QString kLargoMaximo =
     QStringLiteral("El largo máximo para el nombre del modelo es 50 caracteres");
 const QString kUnicoModelo = QStringLiteral("No es posible eliminar el único modelo.");
 const QString kAtencion = QStringLiteral("Atención");
-constexpr int kLargoNombre = 50;
 
 // Asks for a model name until the user gives one that is free and fits, or gives up.
 std::optional<QString> PedirNombre(TfrmMain& w, const QString& caption, const QString& inicial) {
@@ -30,7 +29,7 @@ std::optional<QString> PedirNombre(TfrmMain& w, const QString& caption, const QS
         if (!r || r->isEmpty()) return std::nullopt;
         texto = *r;
         if (w.DM.ExisteModelo(texto)) continue;  // it has told the user
-        if (texto.trimmed().size() > kLargoNombre) {
+        if (!NombreCabe(texto)) {
             w.dialogs.message(kLargoMaximo, kTituloAplicacion, Dialogs::Icon::None);
             continue;
         }

@@ -15,6 +15,13 @@ const CategoriaPorDefecto kCategoriasPorDefecto[9] = {
     {"TERHE", "Terneras", 160, 0.7f},
 };
 
+const HaciendaPorDefecto kHaciendasPorDefecto[7] = {
+    {"V", "Toros", "$/kg"},       {"V", "Vacas", "$/kg"},
+    {"V", "Vaquillonas", "$/kg"}, {"V", "Terneros", "$/kg"},
+    {"V", "Terneras", "$/kg"},    {"C", "Toros", "$/cab"},
+    {"C", "Vaquillonas reposición", "$/cab"},
+};
+
 namespace {
 
 void set(DataSet& ds, const char* field, const QVariant& v) { ds.fieldByName(field)->setValue(v); }
@@ -51,7 +58,7 @@ int AgregarDatosPorDefecto(DataSet& datos, const QString& nombre) {
 void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
     const QVariant nulo;
     // "Campo natural" keeps 0.27 rations per ha per day as a stored constant.
-    const Recurso recursos[] = {
+    const Recurso recursos[kRecursosForrajerosPorDefecto] = {
         {"Campo natural", 1000.0, 100, 0.27, nulo, nulo, 12, nulo},
         {"Pasturas de alto", nulo, nulo, nulo, true, true, 12, 5},
         {"Pasturas de bajo", nulo, nulo, nulo, true, true, 12, 10},
@@ -95,19 +102,8 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         q.post();
     }
 
-    struct Hacienda {
-        const char* cv;
-        const char* categoria;
-        const char* unidad;
-    };
-    const Hacienda haciendas[] = {
-        {"V", "Toros", "$/kg"},       {"V", "Vacas", "$/kg"},
-        {"V", "Vaquillonas", "$/kg"}, {"V", "Terneros", "$/kg"},
-        {"V", "Terneras", "$/kg"},    {"C", "Toros", "$/cab"},
-        {"C", "Vaquillonas reposición", "$/cab"},
-    };
     reabrir(q, "Haciendas", "HaciendaDatoID", datoId);
-    for (const Hacienda& h : haciendas) {
+    for (const HaciendaPorDefecto& h : kHaciendasPorDefecto) {
         q.append();
         set(q, "HaciendaDatoID", datoId);
         set(q, "HaciendaCV", QString::fromUtf8(h.cv));

@@ -16,6 +16,17 @@ struct CategoriaPorDefecto {
 };
 extern const CategoriaPorDefecto kCategoriasPorDefecto[9];
 
+// Sale ("V") and purchase ("C") rows, in the order the rows are made.
+struct HaciendaPorDefecto {
+    const char* cv;
+    const char* categoria;
+    const char* unidad;
+};
+extern const HaciendaPorDefecto kHaciendasPorDefecto[7];
+
+// Forage resources a new model starts with.
+constexpr int kRecursosForrajerosPorDefecto = 7;
+
 // Appends the Datos row of a new model through a dataset open on Datos, with the name and the
 // figures of a new model (kColumnasDatos), stores it and answers its DatoID. Columns the
 // defaults leave unset stay null.

@@ -1,5 +1,7 @@
 #include "data/NombreModelo.h"
 
+bool NombreCabe(const QString& nombre) { return nombre.trimmed().size() <= kLargoNombreModelo; }
+
 QString NombreDeCopia(const QString& nombre) {
     const QString base = nombre.trimmed();
     qsizetype largo = qMin<qsizetype>(41, base.size());

@@ -7,6 +7,7 @@
 
 #include "FirstDatabase.h"
 #include "BackupFixture.h"
+#include "data/NombreModelo.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"
 
@@ -107,6 +108,134 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
          {{"tulve.mdb", variante({"INSERT INTO Estado SELECT * FROM Estado"})}},
          {}},
         {"no model", {{"tulve.mdb", variante({"DELETE FROM Datos"})}}, {}},
+        {"current-model row naming no model",
+         {{"tulve.mdb", variante({"UPDATE Estado SET EstadoDatoID = 999"})}},
+         {}},
+        {"empty current-model row",
+         {{"tulve.mdb", variante({"UPDATE Estado SET EstadoDatoID = NULL"})}},
+         {}},
+        // The rows every model keeps, as no command adds or removes them.
+        {"model without detail rows",
+         {{"tulve.mdb", variante({"INSERT INTO Datos (DatoModeloNombre) VALUES ('Vacío')"})}},
+         {}},
+        {"bulls' category row missing",
+         {{"tulve.mdb", variante({"DELETE FROM HacParams WHERE HacParamCategoria = 'TOROS'"})}},
+         {}},
+        {"cows' category row missing",
+         {{"tulve.mdb", variante({"DELETE FROM HacParams WHERE HacParamCategoria = 'VACCC'"})}},
+         {}},
+        {"second row of one category",
+         {{"tulve.mdb",
+           variante({"INSERT INTO HacParams (HacParamDatoID, HacParamCategoria, HacParamNombre, "
+                     "HacParamPeso, HacParamEV) SELECT HacParamDatoID, HacParamCategoria, "
+                     "HacParamNombre, HacParamPeso, HacParamEV FROM HacParams WHERE "
+                     "HacParamCategoria = 'VACCC'"})}},
+         {}},
+        // The category is looked up by its code as stored.
+        {"category code in lower case",
+         {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamCategoria = 'toros' "
+                                  "WHERE HacParamCategoria = 'TOROS'"})}},
+         {}},
+        {"unknown category code",
+         {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamCategoria = 'VACAS' "
+                                  "WHERE HacParamCategoria = 'VCCUT'"})}},
+         {}},
+        {"sale row missing",
+         {{"tulve.mdb", variante({"DELETE FROM Haciendas WHERE HaciendaCV = 'V' AND "
+                                  "HaciendaCategoria = 'Vacas'"})}},
+         {}},
+        {"second purchase of bulls",
+         {{"tulve.mdb",
+           variante({"INSERT INTO Haciendas (HaciendaDatoID, HaciendaCV, HaciendaCategoria, "
+                     "HaciendaUnidad) VALUES (1, 'C', 'Toros', '$/cab')"})}},
+         {}},
+        {"unknown trade type",
+         {{"tulve.mdb", variante({"UPDATE Haciendas SET HaciendaCV = 'X' "
+                                  "WHERE HaciendaCategoria = 'Terneros'"})}},
+         {}},
+        {"sale of a category the program does not sell",
+         {{"tulve.mdb", variante({"UPDATE Haciendas SET HaciendaCategoria = 'Novillos' "
+                                  "WHERE HaciendaCategoria = 'Terneros'"})}},
+         {}},
+        {"category with blanks around",
+         {{"tulve.mdb", variante({"UPDATE Haciendas SET HaciendaCategoria = ' Toros' "
+                                  "WHERE HaciendaCV = 'V' AND HaciendaCategoria = 'Toros'"})}},
+         {}},
+        {"forage resource missing",
+         {{"tulve.mdb",
+           variante({"DELETE FROM Superficies WHERE SuperficieNombre = 'Rastrojos'"})}},
+         {}},
+        {"forage resource made a supplement",
+         {{"tulve.mdb", variante({"UPDATE Superficies SET SuperficieOcupacion = 99 "
+                                  "WHERE SuperficieNombre = 'Rastrojos'"})}},
+         {}},
+        {"forage row of no kind",
+         {{"tulve.mdb", variante({"UPDATE Superficies SET SuperficieOcupacion = NULL "
+                                  "WHERE SuperficieNombre = 'Rastrojos'"})}},
+         {}},
+        {"unknown cost kind",
+         {{"tulve.mdb",
+           variante({"UPDATE Costos SET CostoTipo = 'X' WHERE CostoNombre = 'Sanidad'"})}},
+         {}},
+        {"cost without kind",
+         {{"tulve.mdb",
+           variante({"UPDATE Costos SET CostoTipo = NULL WHERE CostoNombre = 'Sanidad'"})}},
+         {}},
+        // Rows of no model.
+        {"a model's rows moved to a model that does not exist",
+         {{"tulve.mdb", variante({"UPDATE Superficies SET SuperficieDatoID = 999",
+                                  "UPDATE Haciendas SET HaciendaDatoID = 999",
+                                  "UPDATE Costos SET CostoDatoID = 999",
+                                  "UPDATE HacParams SET HacParamDatoID = 999"})}},
+         {}},
+        {"cost of a model that does not exist",
+         {{"tulve.mdb", variante({"INSERT INTO Costos (CostoDatoID, CostoTipo, CostoNombre) "
+                                  "VALUES (999, 'C', 'Huérfano')"})}},
+         {}},
+        {"supplement of no model",
+         {{"tulve.mdb", variante({"INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
+                                  "SuperficieOcupacion) VALUES (NULL, 'Maíz', 99)"})}},
+         {}},
+        // Texts the program cannot have stored.
+        {"model name of 1,000,000 characters",
+         {{"tulve.mdb",
+           variante({"UPDATE Datos SET DatoModeloNombre = '" + QString(1000000, 'x') + "'"})}},
+         {}},
+        {"model name of 51 characters",
+         {{"tulve.mdb",
+           variante({"UPDATE Datos SET DatoModeloNombre = '" + QString(51, 'x') + "'"})}},
+         {}},
+        {"model name longer than the name box takes",
+         {{"tulve.mdb", variante({"UPDATE Datos SET DatoModeloNombre = '" + QString(50, 'x') +
+                                  QString(kLargoCajaNombre - 49, ' ') + "'"})}},
+         {}},
+        {"model name holding NUL",
+         {{"tulve.mdb", variante({"UPDATE Datos SET DatoModeloNombre = 'Otra' || char(0)"})}},
+         {}},
+        {"text of 100,000 NUL",
+         {{"tulve.mdb", variante({"UPDATE Costos SET CostoNombre = "
+                                  "CAST(zeroblob(100000) AS TEXT)"})}},
+         {}},
+        {"short text holding NUL",
+         {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamNombre = 'To' || char(0) || "
+                                  "'ros' WHERE HacParamCategoria = 'TOROS'"})}},
+         {}},
+        {"text past its column",
+         {{"tulve.mdb", variante({"UPDATE Superficies SET SuperficieNombre = '" + QString(51, 'x') +
+                                  "' WHERE SuperficieNombre = 'Rastrojos'"})}},
+         {}},
+        // 26 characters of two UTF-16 units each: 52 where the column takes 50.
+        {"characters of two units past the column",
+         {{"tulve.mdb", variante({"UPDATE Costos SET CostoNombre = '" +
+                                  QString::fromUtf8("\xF0\x9F\x90\x82").repeated(26) +
+                                  "' WHERE CostoNombre = 'Sanidad'"})}},
+         {}},
+        {"unit past its column",
+         {{"tulve.mdb", variante({"UPDATE Costos SET CostoUnidad = '$/cabe'"})}},
+         {}},
+        {"blob in a text column",
+         {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamNombre = x'41'"})}},
+         {}},
         // Schema objects a backup must not carry into the working database.
         {"trigger",
          {{"tulve.mdb", variante({"CREATE TRIGGER t AFTER UPDATE ON Datos BEGIN DELETE FROM "
@@ -215,24 +344,51 @@ TEST_F(BackupTest, AnArchiveLargerThanAnyDatabaseIsNotCopiedIntoTheTemporaryFold
     QFile::remove(enorme);
 }
 
-TEST_F(BackupTest, RestoreMendsTheCurrentModelRowAndTakesEveryModeOfASoundDatabase) {
+TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
     struct Caso {
         const char* nombre;
         QStringList sql;
         int modeloActual;  // the DatoID the restored current-model row names
     };
+    const QString supl =
+        "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
+        "SuperficieSuperficie, SuperficieOcupacion) VALUES ";
     const Caso casos[] = {
-        {"current model row naming no model", {"UPDATE Estado SET EstadoDatoID = 999"}, 1},
-        {"current model deleted",
-         {"UPDATE Estado SET EstadoDatoID = 1", "DELETE FROM Datos WHERE DatoID = 1"},
-         2},
         {"second model current", {"UPDATE Estado SET EstadoDatoID = 2"}, 2},
+        {"first model deleted as the delete command does",
+         {"DELETE FROM Costos WHERE CostoDatoID = 1",
+          "DELETE FROM Haciendas WHERE HaciendaDatoID = 1",
+          "DELETE FROM HacParams WHERE HacParamDatoID = 1",
+          "DELETE FROM Superficies WHERE SuperficieDatoID = 1",
+          "DELETE FROM Datos WHERE DatoID = 1", "UPDATE Estado SET EstadoDatoID = 2"},
+         2},
         // The engine keeps the mode in the file: the restored one must not need a log beside it.
         {"write-ahead log", {"PRAGMA journal_mode = WAL", "UPDATE Estado SET EstadoDatoID = 2"}, 2},
         // Empty numbers read as 0; the limits themselves are still numbers.
         {"empty and extreme numbers",
          {"UPDATE Datos SET DatoTierra = NULL, DatoMejoras = 3.4028234e38",
           "UPDATE HacParams SET HacParamPeso = -2147483648, HacParamEV = NULL"},
+         1},
+        // The grids add and delete supplements and costs, and add forage resources of any name.
+        {"rows the grids add and delete",
+         {"DELETE FROM Costos WHERE CostoDatoID = 2",
+          "INSERT INTO Costos (CostoDatoID, CostoTipo, CostoNombre) VALUES (1, 'E', 'Impuestos')",
+          supl + "(1, 'Maíz', 10, 99), (1, 'Campo natural', 500, 12), (1, '', 0, 0)"},
+         1},
+        // Types and categories are read in any letter case.
+        {"kinds in lower case",
+         {"UPDATE Haciendas SET HaciendaCV = lower(HaciendaCV), "
+          "HaciendaCategoria = lower(HaciendaCategoria)",
+          "UPDATE Costos SET CostoTipo = lower(CostoTipo)"},
+         1},
+        // A name of 50 characters within blanks, as long as the name box takes; texts of
+        // characters of two UTF-16 units filling their column.
+        {"longest texts",
+         {"UPDATE Datos SET DatoModeloNombre = '" + QString(kLargoCajaNombre - 60, ' ') +
+              QString(50, 'x') + QString(10, '\t') + "' WHERE DatoID = 2",
+          "UPDATE Costos SET CostoNombre = '" + QString::fromUtf8("\xF0\x9F\x90\x82").repeated(25) +
+              "', CostoUnidad = '$/vie'",
+          "UPDATE HacParams SET HacParamNombre = '" + QString::fromUtf8("ñ").repeated(50) + "'"},
          1},
     };
     const QString original = root.path() + "/original.mdb";

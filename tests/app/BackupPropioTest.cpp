@@ -1,0 +1,115 @@
+// What the program itself writes is always taken back by a restore.
+#include <QAction>
+
+#include "GridsHelpers.h"
+#include "ModelosHelpers.h"
+
+namespace {
+
+class RespaldoPropio : public GridsTest {
+protected:
+    int filas(const QString& sql) { return guardado(sql).toInt(); }
+
+    // A confirmed Delete on a grid's row.
+    void borrarFila(DbGrid* g, int row) {
+        celda(g, row, 0);
+        dialogs().questionAnswers = {true};
+        tecla(Qt::Key_Delete);
+        ASSERT_TRUE(dialogs().questionAnswers.empty()) << g->objectName().toStdString();
+    }
+};
+
+}  // namespace
+
+// Models made with the longest names the name rule takes, copied, renamed and deleted; rows
+// added and deleted in every grid that allows it (a forage resource added under a name another
+// one has), the longest texts the cells take. Then a backup, and its restore.
+TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
+    MainWindowFixture& fx = *f;
+    const QString nombreLargo = "  " + QString(50, 'N') + " \t ";
+    modelos::nuevo(fx, nombreLargo);
+    dialogs().questionAnswers = {true};
+    w->Copiarmodelo1->trigger();
+    modelos::nuevo(fx, "Para borrar");
+    dialogs().questionAnswers = {true};
+    w->Eliminarmodelo1->trigger();
+    modelos::elegir(fx, nombreLargo);
+    dialogs().inputAnswers = {"  " + QString(50, 'R') + "  "};
+    w->Cambiarnombredelmodelo1->trigger();
+    ASSERT_EQ(modelos::nombres(fx).size(), 3);
+    const QString texto50(50, 'T');
+    dialogs().clear();
+
+    // Supplements: two added, the first deleted.
+    DbGrid* supl = w->dbgDatosSuplementos;
+    celda(supl, 0, 0);
+    tecla(Qt::Key_Down);  // the empty grid gains its first row
+    teclear(texto50);
+    tecla(Qt::Key_Tab);
+    teclear("12");
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Insert);
+    teclear("Maiz");
+    tecla(Qt::Key_Tab);
+    teclear("3");
+    tecla(Qt::Key_Return);
+    borrarFila(supl, 0);
+
+    // Production and structure costs: defaults deleted, new ones added.
+    DbGrid* costos = w->dbgCostos;
+    borrarFila(costos, 0);
+    celda(costos, 0, 0);
+    tecla(Qt::Key_Insert);
+    teclear(texto50);
+    tecla(Qt::Key_Tab);
+    teclear("7");
+    tecla(Qt::Key_Return);
+    DbGrid* estructura = w->dbgEstructura;
+    borrarFila(estructura, 0);
+    borrarFila(estructura, 0);
+    celda(estructura, 0, 0);
+    tecla(Qt::Key_Down);
+    teclear("Impuestos");
+    tecla(Qt::Key_Tab);
+    teclear("20");
+    tecla(Qt::Key_Return);
+
+    // A forage resource added past the last row of the advanced grid, named like the first.
+    DbGrid* forraje = w->dbgSuperficieAV;
+    celda(forraje, 0, 0);  // its page shows the forage rows
+    celda(forraje, forraje->model()->rowCount() - 1, 0);
+    tecla(Qt::Key_Down);
+    teclear("Campo natural");
+    tecla(Qt::Key_Return);
+
+    // A category renamed, a sale priced.
+    escribir(w->dbgHaciendaAv, 0, 0, texto50);
+    escribir(w->dbgVentas, 0, 2, "1500");
+    for (const auto& s : dialogs().shown) EXPECT_EQ(s.kind, "question") << s.text.toStdString();
+
+    const int id = dm().EstadoDatoID();
+    const QString deModelo = QStringLiteral(" WHERE %2 = %1").arg(id);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Superficies" + deModelo.arg("SuperficieDatoID") +
+                    " AND SuperficieNombre = 'Campo natural'"),
+              2);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Superficies" + deModelo.arg("SuperficieDatoID")), 9);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Costos" + deModelo.arg("CostoDatoID")), 5);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Costos" + deModelo.arg("CostoDatoID") +
+                    " AND CostoNombre = '" + texto50 + "'"),
+              1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM HacParams WHERE HacParamNombre = '" + texto50 + "'"), 1);
+
+    const QString copia = fx.base + "/copia.tulve";
+    dialogs().clear();
+    dialogs().fileAnswers = {copia};
+    w->mnuBackup->trigger();
+    ASSERT_EQ(dialogs().lastText(), "Copia de seguridad finalizada.");
+    const QStringList antes = modelos::volcado(fx);
+
+    dialogs().clear();
+    dialogs().questionAnswers = {true, true};
+    dialogs().fileAnswers = {copia};
+    w->mnuRestore->trigger();
+    EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
+    EXPECT_EQ(modelos::volcado(fx), antes);
+}
