@@ -103,9 +103,8 @@ TEST(TextFitTest, ATextRunningIntoAnotherIsDrawnSmallerAndNeverCutUnlessALabel) 
             if (c.cut[i]) {
                 EXPECT_NEAR(t.font.pointSize, m.font.pointSize * kLabelFloor, 1e-9);
             }
-            Memo full = m;
             TextItem unfitted = t;
-            unfitted.font = full.font;
+            unfitted.font = m.font;
             unfitted.rect = m.rect.translated(10, 10);
             EXPECT_NEAR(baselineOf(t), baselineOf(unfitted), 1e-6) << i;
             // Inside its box, and a blank away from the others.
