@@ -8,6 +8,8 @@
 #include "MainWindowFixture.h"
 #include "ModelosComparados.h"
 #include "reports/Informe.h"
+#include "support/GranjasAtestadas.h"
+#include "support/TextosSeparados.h"
 
 namespace {
 
@@ -155,6 +157,25 @@ TEST(Completo, AFailureShowsThePagesPreparedSoThenItsTextAndClearsTheFlag) {
         // A single chart shows again as usual.
         w.butOferta->click();
         EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.frGrafOferta}));
+    }
+}
+
+// Farms that crowd every part: no text of the whole document runs into another or off its page.
+TEST(Completo, NoTextRunsIntoAnotherOnAnyPageOfCrowdedFarms) {
+    for (const GranjaAtestada& g : kGranjasAtestadas) {
+        SCOPED_TRACE(g.nombre);
+        MainWindowFixture f;
+        PrepararGranja(g, f.dm->EstadoDatoID(), [&f](const QString& sql, const QVariantList& p) {
+            comparados::Sql(f, sql, p);
+        });
+        f.dm->ConectarBase();
+        f.win->ActualizarModelo();
+        PreparedDocument completo;
+        f.win->MostrarPreparado = [&completo](Report& r) { completo = r.prepared(); };
+        f.win->butCompleto->click();
+        ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
+        ASSERT_GE(completo.pageCount(), 12);
+        EXPECT_GT(ExpectTextosSeparados(completo, g.nombre), 500);
     }
 }
 

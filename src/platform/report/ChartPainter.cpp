@@ -1,14 +1,15 @@
 #include "platform/report/ChartPainter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/format/NumberFormat.h"
 #include "platform/report/ReportFont.h"
+#include "platform/report/TextMetrics.h"
 
 namespace {
 using ChartPainter::markText;
@@ -39,6 +40,8 @@ double tiltOf(const ChartView& c) {
 
 struct Axis {
     double lo = 0, hi = 1, step = 1;
+    int count() const { return int(std::lround((hi - lo) / step)) + 1; }
+    double at(int k) const { return lo + k * step; }
 };
 
 // Round tick steps (1, 2, 2.5, 5 times a power of ten) covering [vmin, vmax] and zero.
@@ -53,22 +56,36 @@ Axis niceAxis(double vmin, double vmax, int maxTicks) {
     return {std::floor(vmin / step + 1e-9) * step, std::ceil(vmax / step - 1e-9) * step, step};
 }
 
+// What a text of the chart is, for the record of where it went.
+enum class Role { Title, AxisTitle, Number, Category, Mark, Legend };
+
+struct Placed {
+    QRectF box;  // the ink, or a mark's framed box
+    QString text;
+    FontSpec font;
+    Role role;
+};
+
+// Lays a chart out and, given a painter, draws it. Everything is measured in millimetres
+// (textmetrics) and scaled to the device, so that the layout is the same on every device and
+// the texts it records are where the painter puts them.
 class Drawer {
 public:
-    Drawer(QPainter& p, const ChartView& c, const QRectF& rect, double u, const QLocale& loc)
+    Drawer(QPainter* p, const ChartView& c, const QRectF& rect, double u, const QLocale& loc)
         : p_(p), c_(c), rect_(rect), u_(u), loc_(loc) {}
 
     void draw() {
-        p_.save();
-        p_.setRenderHint(QPainter::Antialiasing);
+        if (p_) {
+            p_->save();
+            p_->setRenderHint(QPainter::Antialiasing);
+        }
         QRectF plot = rect_.adjusted(mm(2), mm(1.5), -mm(2), -mm(2));
         if (!c_.title.isEmpty()) {
-            QFont f = font(c_.titleFont);
-            QRectF t = textRect(f, c_.title, plot.width(), Qt::AlignHCenter | Qt::TextWordWrap);
-            QRectF titleBox(plot.left(), plot.top(), plot.width(), t.height());
-            text(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, c_.title, f,
-                 Qt::black);
-            if (placed_) placed_->title = titleBox;
+            const double h =
+                textmetrics::wrappedSize(c_.titleFont, c_.title, plot.width() / u_).height() * u_;
+            QRectF titleBox(plot.left(), plot.top(), plot.width(), h);
+            text(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, c_.title,
+                 c_.titleFont, Role::Title);
             plot.setTop(titleBox.bottom() + mm(2));
         }
         plotTop_ = plot.top();
@@ -77,24 +94,66 @@ public:
             drawPie(plot);
         else
             drawBars(plot, c_.kind == ChartKind::VerticalBars);
-        p_.restore();
+        if (p_) p_->restore();
     }
+
+    const QVector<Placed>& placed() const { return placed_; }
 
 private:
     double mm(double v) const { return v * u_; }
-    QFont font(const FontSpec& f) const { return reportFont(f, u_, p_.device()); }
-    QRectF textRect(const QFont& f, const QString& s, double width, int flags) const {
-        QFontMetricsF fm(f, p_.device());
-        return fm.boundingRect(QRectF(0, 0, width, 1e9), flags, s);
+    // Measures in device units.
+    QSizeF size(const FontSpec& f, const QString& s) const { return textmetrics::size(f, s) * u_; }
+    double width(const FontSpec& f, const QString& s) const {
+        return textmetrics::width(f, s) * u_;
     }
-    QSizeF textSize(const QFont& f, const QString& s) const {
-        return textRect(f, s, 1e9, Qt::AlignLeft).size();
+    double lineHeight(const FontSpec& f) const { return textmetrics::lineHeight(f) * u_; }
+    double blank(const FontSpec& f) const { return textmetrics::blank(f) * u_; }
+    QString elided(const FontSpec& f, const QString& s, double w) const {
+        return textmetrics::elided(f, s, w / u_);
     }
-    void text(const QRectF& r, int flags, const QString& s, const QFont& f, const QColor& color) {
-        p_.setFont(f);
-        p_.setPen(color);
-        p_.drawText(r, flags, s);
+
+    // The painter set to draw with pen and brush; nullptr when only laying out.
+    QPainter* with(const QPen& pen, const QBrush& brush = Qt::NoBrush) {
+        if (p_) {
+            p_->setPen(pen);
+            p_->setBrush(brush);
+        }
+        return p_;
     }
+
+    // Where a text set in box as flags say puts its ink.
+    QRectF inkIn(const QRectF& box, int flags, const FontSpec& f, const QString& s) const {
+        const QSizeF sz = (flags & Qt::TextWordWrap)
+                              ? textmetrics::wrappedSize(f, s, box.width() / u_) * u_
+                              : size(f, s);
+        const double x = (flags & Qt::AlignRight)     ? box.right() - sz.width()
+                         : (flags & Qt::AlignHCenter) ? box.center().x() - sz.width() / 2
+                                                      : box.left();
+        const double y = (flags & Qt::AlignBottom)    ? box.bottom() - sz.height()
+                         : (flags & Qt::AlignVCenter) ? box.center().y() - sz.height() / 2
+                                                      : box.top();
+        return QRectF(QPointF(x, y), sz);
+    }
+    void paintText(const QRectF& box, int flags, const QString& s, const FontSpec& f) {
+        if (!p_) return;
+        p_->setFont(reportFont(f, u_, p_->device()));
+        p_->setPen(Qt::black);
+        p_->drawText(box, flags | Qt::TextDontClip, s);
+    }
+    // Sets a text in box and keeps where it went.
+    void text(const QRectF& box, int flags, const QString& s, const FontSpec& f, Role role) {
+        placed_.append({inkIn(box, flags, f, s), s, f, role});
+        paintText(box, flags, s, f);
+    }
+    // Whether box keeps a blank of font f away from every text placed so far.
+    bool clear(const QRectF& box, const FontSpec& f) const {
+        const double g = blank(f);
+        const QRectF grown = box.adjusted(-g, -g, g, g);
+        for (const Placed& p : placed_)
+            if (grown.intersects(p.box)) return false;
+        return true;
+    }
+
     QString value(double v) const {
         return numfmt::formatFloat(QStringLiteral("#,##0.###"), v, loc_);
     }
@@ -105,27 +164,14 @@ private:
     }
 
     // A mark: text in a pale box.
-    QSizeF markBoxSize(const QFont& f, const QString& s) const {
-        QSizeF t = textRect(f, s, 1e9, Qt::AlignHCenter).size();
+    QSizeF markBoxSize(const FontSpec& f, const QString& s) const {
+        QSizeF t = size(f, s);
         return {t.width() + mm(1.6), t.height() + mm(0.8)};
     }
-    void markBox(const QRectF& box, const QFont& f, const QString& s) {
-        p_.setPen(QPen(kMarkFrame, mm(0.1)));
-        p_.setBrush(kMarkFill);
-        p_.drawRect(box);
-        QStringList lines = s.split(QLatin1Char('\n'));
-        QFontMetricsF fm(f, p_.device());
-        for (QString& l : lines) l = fm.elidedText(l, Qt::ElideRight, box.width() - mm(1));
-        text(box, Qt::AlignCenter, lines.join(QLatin1Char('\n')), f, Qt::black);
-        if (placed_) placed_->marks.append(box);
-    }
-    QFont scaledFont(const QFont& f, double scale) const {
-        QFont g = f;
-        if (f.pixelSize() > 0)
-            g.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * scale))));
-        else
-            g.setPointSizeF(f.pointSizeF() * scale);
-        return g;
+    void markBox(const QRectF& box, const FontSpec& f, const QString& s) {
+        if (QPainter* p = with(QPen(kMarkFrame, mm(0.1)), kMarkFill)) p->drawRect(box);
+        placed_.append({box, s, f, Role::Mark});
+        paintText(box, Qt::AlignCenter, s, f);
     }
 
     QRectF drawLegend(QRectF plot) {
@@ -144,34 +190,50 @@ private:
             }
         }
         if (names.isEmpty()) return plot;
-        QFont f = font(kSmallFont);
-        double w = 0, lineH = textSize(f, QStringLiteral("Ag")).height() * 1.2;
-        for (const QString& n : names) w = std::max(w, textSize(f, n).width());
+        const FontSpec& f = kSmallFont;
+        double w = 0, lineH = lineHeight(f) * 1.2;
+        for (const QString& n : names) w = std::max(w, width(f, n));
         double boxW = w + mm(7), boxH = lineH * names.size() + mm(2);
         QRectF box(plot.right() - boxW, plot.center().y() - boxH / 2, boxW, boxH);
-        p_.setPen(QPen(kMarkFrame, mm(0.1)));
-        p_.setBrush(Qt::white);
-        p_.drawRect(box);
+        if (QPainter* p = with(QPen(kMarkFrame, mm(0.1)), Qt::white)) p->drawRect(box);
         for (int i = 0; i < names.size(); ++i) {
             double y = box.top() + mm(1) + i * lineH;
-            p_.setPen(QPen(colors[i].darker(150), mm(0.1)));
-            p_.setBrush(colors[i]);
-            p_.drawRect(QRectF(box.left() + mm(1.5), y + lineH / 2 - mm(1.2), mm(2.4), mm(2.4)));
+            if (QPainter* p = with(QPen(colors[i].darker(150), mm(0.1)), colors[i]))
+                p->drawRect(
+                    QRectF(box.left() + mm(1.5), y + lineH / 2 - mm(1.2), mm(2.4), mm(2.4)));
             text(QRectF(box.left() + mm(5), y, w + mm(1), lineH), Qt::AlignLeft | Qt::AlignVCenter,
-                 names[i], f, Qt::black);
+                 names[i], f, Role::Legend);
         }
         plot.setRight(box.left() - mm(3));
         return plot;
     }
 
     // --- Pie.
+
+    // A pie's mark no wider than w: a label is cut short, a figure never; empty when even the
+    // figure does not fit.
+    QString fitPieMark(const ChartSeries& s, int point, const FontSpec& f, double w) const {
+        const QString full = markText(s, point, loc_);
+        if (width(f, full) <= w) return full;
+        const QString label = s.label(point);
+        const bool labelled = !label.isEmpty() && (s.marks == ChartMarks::LabelValue ||
+                                                   s.marks == ChartMarks::LabelPercent);
+        if (s.marks == ChartMarks::Label) return elided(f, full, w);
+        if (!labelled) return {};
+        const QString figure = full.mid(label.size());  // the blank and the number
+        const double room = w - width(f, figure);
+        const QString cut = elided(f, label, room);
+        if (room <= 0 || cut.isEmpty() || cut == QString(QChar(0x2026))) return {};
+        return cut + figure;
+    }
+
     void drawPie(const QRectF& plot) {
         if (c_.series.isEmpty()) return;
         const ChartSeries& s = c_.series[0];
         const double total = seriesTotal(s);
         if (s.pointCount() == 0 || total <= 0) return;
 
-        QFont mf = font(kSmallFont);
+        const FontSpec& mf = kSmallFont;
         QStringList marks;
         double markW = 0, markH = 0;
         for (int i = 0; i < s.pointCount(); ++i) {
@@ -183,6 +245,8 @@ private:
         }
         const bool hasMarks = markW > 0;
         const double arrow = hasMarks ? mm(4) : 0;
+        // Long labels are cut short rather than shrink the pie to a dot.
+        markW = std::min(markW, plot.width() / 4);
 
         const double tilt = c_.view3D ? tiltOf(c_) : 0;
         const double ratio = std::cos(qDegreesToRadians(tilt));
@@ -213,7 +277,7 @@ private:
         }
 
         // Walls first: the part of each slice's rim on the near half, lowered by the depth.
-        if (h > 0) {
+        if (h > 0 && p_) {
             for (const Slice& sl : slices) {
                 double a1 = sl.start - sl.sweep, a2 = sl.start;
                 for (int k = -2; k <= 1; ++k) {
@@ -223,21 +287,19 @@ private:
                     int steps = std::max(2, int(std::ceil((b2 - b1) / 2)));
                     for (int j = 0; j <= steps; ++j) wall << at(b1 + (b2 - b1) * j / steps, 0, 0);
                     for (int j = steps; j >= 0; --j) wall << at(b1 + (b2 - b1) * j / steps, 0, h);
-                    p_.setPen(QPen(sl.color.darker(160), mm(0.1)));
-                    p_.setBrush(sl.color.darker(130));
-                    p_.drawPolygon(wall);
+                    with(QPen(sl.color.darker(160), mm(0.1)), sl.color.darker(130))
+                        ->drawPolygon(wall);
                 }
             }
         }
-        for (const Slice& sl : slices) {
-            if (sl.sweep <= 0) continue;
-            QPainterPath path(c);
-            path.arcTo(ellipse, sl.start, -sl.sweep);
-            path.closeSubpath();
-            p_.setPen(QPen(sl.color.darker(160), mm(0.1)));
-            p_.setBrush(sl.color);
-            p_.drawPath(path);
-        }
+        if (p_)
+            for (const Slice& sl : slices) {
+                if (sl.sweep <= 0) continue;
+                QPainterPath path(c);
+                path.arcTo(ellipse, sl.start, -sl.sweep);
+                path.closeSubpath();
+                with(QPen(sl.color.darker(160), mm(0.1)), sl.color)->drawPath(path);
+            }
         if (!hasMarks) return;
 
         // Marks beside the slices, pushed apart on each side so that none covers another, the
@@ -245,6 +307,7 @@ private:
         // without the smallest slices' marks when even that does not fit.
         struct Mark {
             QPointF edge, elbow;
+            int point;
             QString text;
             double value;
             double y;
@@ -258,6 +321,7 @@ private:
             double lift = std::sin(qDegreesToRadians(mid)) < 0 ? h : h / 2;
             Mark m{at(mid, 0, lift / 2),
                    at(mid, arrow, lift / 2),
+                   i,
                    marks[i],
                    std::abs(s.values[i]),
                    0,
@@ -266,7 +330,8 @@ private:
             m.y = m.elbow.y();
             ms.append(m);
         }
-        const double top = plot.top(), bottom = rect_.bottom(), gap = mm(0.3);
+        // A hair inside the chart's edge, so that rounding never puts a box past it.
+        const double top = plot.top(), bottom = rect_.bottom() - mm(0.05), gap = mm(0.3);
         auto columnHeight = [&](const QVector<Mark*>& side) {
             double total = 0;
             for (const Mark* m : side) total += m->size.height() + gap;
@@ -274,9 +339,9 @@ private:
         };
         QVector<Mark*> sides[2];
         for (Mark& m : ms) sides[m.right ? 0 : 1].append(&m);
-        QFont f = mf;
+        FontSpec f = mf;
         for (double scale : kMarkScales) {
-            f = scaledFont(mf, scale);
+            f = textmetrics::scaled(mf, scale);
             for (Mark& m : ms) m.size = markBoxSize(f, m.text);
             if (columnHeight(sides[0]) <= bottom - top && columnHeight(sides[1]) <= bottom - top)
                 break;
@@ -303,15 +368,18 @@ private:
             }
             for (const Mark* m : side) {
                 QPointF attach(m->elbow.x() + (m->right ? mm(1) : -mm(1)), m->y);
-                QRectF box(m->right ? attach.x() : attach.x() - m->size.width(),
-                           m->y - m->size.height() / 2, m->size.width(), m->size.height());
-                // Inside the chart: a box too wide for its side is cut to the edge.
-                box.setLeft(std::max(box.left(), rect_.left()));
-                box.setRight(std::min(box.right(), rect_.right()));
-                p_.setPen(QPen(kAxis, mm(0.15)));
-                p_.setBrush(Qt::NoBrush);
-                p_.drawPolyline(QPolygonF{m->edge, m->elbow, attach});
-                markBox(box, f, m->text);
+                // Inside the chart: a box too wide for its side keeps its figure and cuts its
+                // label short; without room for the figure the mark is left out.
+                const double room =
+                    (m->right ? rect_.right() - attach.x() : attach.x() - rect_.left()) - mm(1.7);
+                const QString shown = fitPieMark(s, m->point, f, room);
+                if (shown.isEmpty()) continue;
+                const QSizeF sz = markBoxSize(f, shown);
+                QRectF box(m->right ? attach.x() : attach.x() - sz.width(), m->y - sz.height() / 2,
+                           sz.width(), sz.height());
+                if (QPainter* p = with(QPen(kAxis, mm(0.15))))
+                    p->drawPolyline(QPolygonF{m->edge, m->elbow, attach});
+                markBox(box, f, shown);
             }
         }
     }
@@ -322,7 +390,7 @@ private:
     struct BarFrame {
         bool vertical = true;
         int n = 0;  // categories
-        QFont sf, tf;
+        FontSpec sf, tf;
         double lineH = 0;
         QVector<QVector<QString>> marks;  // per series, per point
         Axis ax;
@@ -349,8 +417,8 @@ private:
         if (g.region.width() <= 0 || g.region.height() <= 0) return;
         drawBarGrid(g);
         drawValueAxis(g);
-        drawCategoryLabels(g);
         drawAxisTitles(g, plot);
+        drawCategoryLabels(g);
         drawBarSeries(g);
     }
 
@@ -365,9 +433,9 @@ private:
                 vmax = std::max(vmax, v);
             }
         }
-        g.sf = font(kSmallFont);
-        g.tf = font(kAxisTitleFont);
-        g.lineH = textSize(g.sf, QStringLiteral("Ag")).height();
+        g.sf = kSmallFont;
+        g.tf = kAxisTitleFont;
+        g.lineH = lineHeight(g.sf);
         const QChar sep = vertical ? QLatin1Char('\n') : QLatin1Char(' ');
 
         // Marks, and the room they need beyond the bar ends.
@@ -385,19 +453,10 @@ private:
             }
 
         QRectF area = plot;
-        if (!c_.leftAxisTitle.isEmpty())
-            area.setLeft(area.left() + textSize(g.tf, c_.leftAxisTitle).height() + mm(1.5));
+        if (!c_.leftAxisTitle.isEmpty()) area.setLeft(area.left() + lineHeight(g.tf) + mm(1.5));
         if (!c_.bottomAxisTitle.isEmpty())
-            area.setBottom(area.bottom() - textSize(g.tf, c_.bottomAxisTitle).height() - mm(1.5));
+            area.setBottom(area.bottom() - lineHeight(g.tf) - mm(1.5));
         g.area = area;
-
-        // Room for tick labels and category labels.
-        double valueLen = vertical ? area.height() : area.width();
-        g.ax = niceAxis(vmin, vmax, std::max(2, int(valueLen / mm(vertical ? 10 : 22))));
-        for (double v = g.ax.lo; v <= g.ax.hi + g.ax.step / 2; v += g.ax.step)
-            g.ticks << value(std::abs(v) < g.ax.step * 1e-9 ? 0 : v);
-        double tickW = 0;
-        for (const QString& t : g.ticks) tickW = std::max(tickW, textSize(g.sf, t).width());
 
         for (int i = 0; i < g.n; ++i) {
             QString label;
@@ -406,10 +465,30 @@ private:
             g.categories << label;
         }
         if (!vertical && c_.categoryLabels)
-            for (const QString& t : g.categories)
-                g.catW = std::max(g.catW, textSize(g.sf, t).width());
+            for (const QString& t : g.categories) g.catW = std::max(g.catW, width(g.sf, t));
         g.catW = std::min(g.catW, area.width() * 0.35);
 
+        // The value axis: as many numbers as its length allows, fewer until each has room.
+        const double valueLen = vertical ? area.height() : area.width();
+        for (int most = std::max(2, int(valueLen / mm(vertical ? 10 : 22)));; --most) {
+            g.ax = niceAxis(vmin, vmax, most);
+            g.ticks.clear();
+            for (int k = 0; k < g.ax.count(); ++k) {
+                double v = g.ax.at(k);
+                g.ticks << value(std::abs(v) < g.ax.step * 1e-9 ? 0 : v);
+            }
+            placeFront(g, posMark, negMark);
+            if (most <= 1 || numbersHaveRoom(g)) break;
+        }
+        return g;
+    }
+
+    // The front face and the value region of the frame, for its numbers and marks.
+    void placeFront(BarFrame& g, double posMark, double negMark) const {
+        const bool vertical = g.vertical;
+        const QRectF& area = g.area;
+        double tickW = 0;
+        for (const QString& t : g.ticks) tickW = std::max(tickW, width(g.sf, t));
         QRectF front = area;
         if (vertical) {
             if (c_.axes) front.setLeft(front.left() + tickW + mm(2));
@@ -418,6 +497,7 @@ private:
             if (c_.categoryLabels) front.setLeft(front.left() + g.catW + mm(2));
             if (c_.axes) front.setBottom(front.bottom() - g.lineH - mm(1.5));
         }
+        g.dx = g.dy = 0;
         if (c_.view3D) {
             double d = c_.depthPercent / 100 * std::min(front.width(), front.height()) * 0.75;
             g.dx = d * 0.9;
@@ -427,18 +507,41 @@ private:
         }
         g.front = front;
         g.depth = QPointF(g.dx, -g.dy);
-        // The value region: the front minus the room of the marks.
+        // The value region: the front minus the room of the marks, and of the half of the end
+        // numbers that stands out beyond their ticks.
         QRectF region = front;
         if (vertical) {
             region.setTop(region.top() + posMark);
             region.setBottom(region.bottom() - negMark);
+            if (c_.axes && !g.ticks.isEmpty()) {
+                region.setTop(std::max(region.top(), area.top() + g.lineH / 2));
+                region.setBottom(std::min(region.bottom(), area.bottom() - g.lineH / 2));
+            }
         } else {
             region.setRight(region.right() - posMark - g.dx);
             region.setLeft(region.left() + negMark);
+            if (c_.axes && !g.ticks.isEmpty()) {
+                region.setRight(
+                    std::min(region.right(), area.right() - width(g.sf, g.ticks.last()) / 2));
+                region.setLeft(
+                    std::max(region.left(), area.left() + width(g.sf, g.ticks.first()) / 2));
+            }
         }
         g.region = region;
         g.slot = (vertical ? region.width() : region.height()) / std::max(1, g.n);
-        return g;
+    }
+
+    // Whether every number of the value axis keeps a blank (a little air, one above another)
+    // from the next.
+    bool numbersHaveRoom(const BarFrame& g) const {
+        if (!c_.axes || g.ticks.size() < 2) return true;
+        if (g.region.width() <= 0 || g.region.height() <= 0) return false;
+        const double spacing = std::abs(g.pos(g.ax.at(1)) - g.pos(g.ax.at(0)));
+        if (g.vertical) return spacing >= g.lineH + mm(0.3);
+        for (int k = 0; k + 1 < g.ticks.size(); ++k)
+            if ((width(g.sf, g.ticks[k]) + width(g.sf, g.ticks[k + 1])) / 2 + blank(g.sf) > spacing)
+                return false;
+        return true;
     }
 
     // Walls of the 3-D view and the grid lines.
@@ -446,128 +549,140 @@ private:
         const QRectF& region = g.region;
         const bool vertical = g.vertical;
         if (c_.view3D) {
-            p_.setPen(QPen(kGrid, mm(0.1)));
-            p_.setBrush(kWall);
-            p_.drawPolygon(QPolygonF{region.bottomLeft(), region.bottomLeft() + g.depth,
-                                     region.bottomRight() + g.depth, region.bottomRight()});
-            p_.drawPolygon(QPolygonF{region.topLeft(), region.topLeft() + g.depth,
-                                     region.bottomLeft() + g.depth, region.bottomLeft()});
-            p_.setBrush(Qt::white);
-            p_.drawRect(region.translated(g.depth));
+            if (QPainter* p = with(QPen(kGrid, mm(0.1)), kWall)) {
+                p->drawPolygon(QPolygonF{region.bottomLeft(), region.bottomLeft() + g.depth,
+                                         region.bottomRight() + g.depth, region.bottomRight()});
+                p->drawPolygon(QPolygonF{region.topLeft(), region.topLeft() + g.depth,
+                                         region.bottomLeft() + g.depth, region.bottomLeft()});
+                p->setBrush(Qt::white);
+                p->drawRect(region.translated(g.depth));
+            }
         }
-        QPen gridPen(kGrid, mm(0.1), Qt::DotLine);
+        QPainter* p = with(QPen(kGrid, mm(0.1), Qt::DotLine));
+        if (!p) return;
         const bool valueGrid = vertical ? c_.leftGrid : c_.bottomGrid;
         const bool categoryGrid = vertical ? c_.bottomGrid : c_.leftGrid;
-        p_.setPen(gridPen);
         if (valueGrid)
-            for (double v = g.ax.lo; v <= g.ax.hi + g.ax.step / 2; v += g.ax.step) {
-                double q = g.pos(v);
+            for (int k = 0; k < g.ax.count(); ++k) {
+                double q = g.pos(g.ax.at(k));
                 QLineF l = vertical ? QLineF(region.left(), q, region.right(), q)
                                     : QLineF(q, region.top(), q, region.bottom());
                 if (c_.view3D)
-                    p_.drawPolyline(QPolygonF{l.p1(), l.p1() + g.depth, l.p2() + g.depth});
+                    p->drawPolyline(QPolygonF{l.p1(), l.p1() + g.depth, l.p2() + g.depth});
                 else
-                    p_.drawLine(l);
+                    p->drawLine(l);
             }
         if (categoryGrid && g.n > 0)
             for (int i = 0; i < g.n; ++i) {
                 double q = g.slotStart() + (i + 0.5) * g.slot;
                 QLineF l = vertical ? QLineF(q, region.top(), q, region.bottom())
                                     : QLineF(region.left(), q, region.right(), q);
-                p_.drawLine(l.translated(g.depth));
+                p->drawLine(l.translated(g.depth));
             }
     }
 
-    // Axes, ticks and their labels, and the zero line when the values straddle it.
+    // Axes, ticks and their numbers, and the zero line when the values straddle it. A number
+    // that would come within a blank of another text is left out (the axis was thinned so
+    // that this does not happen).
     void drawValueAxis(const BarFrame& g) {
         const QRectF& region = g.region;
         const bool vertical = g.vertical;
         if (c_.axes) {
-            p_.setPen(QPen(kAxis, mm(0.15)));
-            p_.drawLine(
-                QLineF(region.bottomLeft(), vertical ? region.topLeft() : region.bottomRight()));
-            p_.drawLine(
-                QLineF(region.bottomLeft(), vertical ? region.bottomRight() : region.topLeft()));
+            if (QPainter* p = with(QPen(kAxis, mm(0.15)))) {
+                p->drawLine(QLineF(region.bottomLeft(),
+                                   vertical ? region.topLeft() : region.bottomRight()));
+                p->drawLine(QLineF(region.bottomLeft(),
+                                   vertical ? region.bottomRight() : region.topLeft()));
+            }
             for (int k = 0; k < g.ticks.size(); ++k) {
-                double q = g.pos(g.ax.lo + k * g.ax.step);
+                double q = g.pos(g.ax.at(k));
+                QRectF box;
+                int flags;
                 if (vertical) {
-                    p_.setPen(QPen(kAxis, mm(0.15)));
-                    p_.drawLine(QLineF(region.left() - mm(1), q, region.left(), q));
-                    text(QRectF(g.area.left(), q - g.lineH / 2,
-                                region.left() - mm(1.5) - g.area.left(), g.lineH),
-                         Qt::AlignRight | Qt::AlignVCenter, g.ticks[k], g.sf, Qt::black);
+                    if (QPainter* p = with(QPen(kAxis, mm(0.15))))
+                        p->drawLine(QLineF(region.left() - mm(1), q, region.left(), q));
+                    box = QRectF(g.area.left(), q - g.lineH / 2,
+                                 region.left() - mm(1.5) - g.area.left(), g.lineH);
+                    flags = Qt::AlignRight | Qt::AlignVCenter;
                 } else {
-                    p_.setPen(QPen(kAxis, mm(0.15)));
-                    p_.drawLine(QLineF(q, region.bottom(), q, region.bottom() + mm(1)));
-                    text(QRectF(q - mm(20), region.bottom() + mm(1.2), mm(40), g.lineH),
-                         Qt::AlignHCenter | Qt::AlignTop, g.ticks[k], g.sf, Qt::black);
+                    if (QPainter* p = with(QPen(kAxis, mm(0.15))))
+                        p->drawLine(QLineF(q, region.bottom(), q, region.bottom() + mm(1)));
+                    box = QRectF(q - mm(20), region.bottom() + mm(1.2), mm(40), g.lineH);
+                    flags = Qt::AlignHCenter | Qt::AlignTop;
                 }
+                if (clear(inkIn(box, flags, g.sf, g.ticks[k]), g.sf))
+                    text(box, flags, g.ticks[k], g.sf, Role::Number);
             }
         }
         if (g.ax.lo < 0 && g.ax.hi > 0) {
             double z = g.pos(0);
-            p_.setPen(QPen(kAxis, mm(0.2)));
-            p_.drawLine(vertical ? QLineF(region.left(), z, region.right(), z)
-                                 : QLineF(z, region.top(), z, region.bottom()));
+            if (QPainter* p = with(QPen(kAxis, mm(0.2))))
+                p->drawLine(vertical ? QLineF(region.left(), z, region.right(), z)
+                                     : QLineF(z, region.top(), z, region.bottom()));
         }
     }
 
-    // Where the categories are too many for their labels, only every k-th is labelled, as wide
-    // as k slots; a label is clipped to its room, so that none covers the next.
+    // Where the categories are too many for their labels, only every k-th is labelled, with
+    // the room of k slots less a blank; a label is cut short to its room, and one that would
+    // come near another text is left out.
     void drawCategoryLabels(const BarFrame& g) {
         if (!c_.categoryLabels || g.n == 0) return;
-        const QFontMetricsF fm(g.sf, p_.device());
+        const double gap = blank(g.sf);
         double need = g.lineH + mm(0.3);
         if (g.vertical) {
             need = 0;
             for (const QString& c : g.categories)
                 for (const QString& word : c.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    need = std::max(need, fm.horizontalAdvance(word));
-            need = std::min(need, mm(20)) + mm(1);
+                    need = std::max(need, width(g.sf, word));
+            need = std::min(need, mm(20)) + gap;
         }
         const int every = std::max(1, int(std::ceil(need / g.slot - 1e-9)));
         const double room = every * g.slot;
         for (int i = 0; i < g.n; i += every) {
             double q = g.slotStart() + (i + 0.5) * g.slot;
-            QRectF r;
+            QRectF box;
             QString t;
             int flags;
             if (g.vertical) {
-                r = QRectF(q - room / 2 + mm(0.2), g.front.bottom() + mm(1), room - mm(0.4),
-                           2 * g.lineH);
-                t = fm.elidedText(g.categories[i], Qt::ElideRight, room * 2 - mm(1));
-                flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+                // Centred under its bars, on at most two lines, inside the chart.
+                double half = (room - gap) / 2;
+                half = std::min({half, q - rect_.left(), rect_.right() - q});
+                const QStringList lines =
+                    textmetrics::wrapped(g.sf, g.categories[i], 2 * half / u_, 2);
+                t = lines.join(QLatin1Char('\n'));
+                box = QRectF(q - half, g.front.bottom() + mm(1), 2 * half, 2 * g.lineH);
+                flags = Qt::AlignHCenter | Qt::AlignTop;
             } else {
-                r = QRectF(g.area.left(), q - g.lineH / 2, g.front.left() - mm(2) - g.area.left(),
-                           g.lineH);
-                t = fm.elidedText(g.categories[i], Qt::ElideRight, g.catW);
+                box = QRectF(g.area.left(), q - g.lineH / 2, g.front.left() - mm(2) - g.area.left(),
+                             g.lineH);
+                t = elided(g.sf, g.categories[i], std::min(g.catW, box.width()));
                 flags = Qt::AlignRight | Qt::AlignVCenter;
             }
-            r = r.intersected(rect_);
-            p_.save();
-            p_.setClipRect(r);
-            text(r, flags, t, g.sf, Qt::black);
-            p_.restore();
-            if (placed_) placed_->labels.append(r);
+            if (t.isEmpty() || !clear(inkIn(box, flags, g.sf, t), g.sf)) continue;
+            text(box, flags, t, g.sf, Role::Category);
         }
     }
 
     void drawAxisTitles(const BarFrame& g, const QRectF& plot) {
         const QRectF& region = g.region;
         if (!c_.leftAxisTitle.isEmpty()) {
-            double th = textSize(g.tf, c_.leftAxisTitle).height();
-            p_.save();
-            QPointF centre(plot.left() + th / 2, region.center().y());
-            p_.translate(centre);
-            p_.rotate(-90);
-            text(QRectF(-region.height() / 2 - mm(20), -th / 2, region.height() + mm(40), th),
-                 Qt::AlignCenter, c_.leftAxisTitle, g.tf, Qt::black);
-            p_.restore();
+            const double th = lineHeight(g.tf), tw = width(g.tf, c_.leftAxisTitle);
+            const QPointF centre(plot.left() + th / 2, region.center().y());
+            placed_.append({QRectF(centre.x() - th / 2, centre.y() - tw / 2, th, tw),
+                            c_.leftAxisTitle, g.tf, Role::AxisTitle});
+            if (p_) {
+                p_->save();
+                p_->translate(centre);
+                p_->rotate(-90);
+                paintText(QRectF(-tw / 2 - mm(1), -th / 2, tw + mm(2), th), Qt::AlignCenter,
+                          c_.leftAxisTitle, g.tf);
+                p_->restore();
+            }
         }
         if (!c_.bottomAxisTitle.isEmpty()) {
-            double th = textSize(g.tf, c_.bottomAxisTitle).height();
+            double th = lineHeight(g.tf);
             text(QRectF(region.left(), plot.bottom() - th, region.width(), th), Qt::AlignCenter,
-                 c_.bottomAxisTitle, g.tf, Qt::black);
+                 c_.bottomAxisTitle, g.tf, Role::AxisTitle);
         }
     }
 
@@ -583,19 +698,28 @@ private:
         placeBarMarks(g);
     }
 
-    // The marks of the bars, each beyond its bar's end; one that would cover another moves
-    // further out, past it. When some do not fit inside the chart, a smaller font is tried, and
-    // what does not fit even then is left out.
+    // The marks of the bars, each right beyond its bar's end and never moved away from it. One
+    // that would leave the chart or come within a blank of another text cannot sit there and
+    // is left out, the marks of the longest bars first served. The font is the largest that
+    // shows them all, else the one that shows the most.
     void placeBarMarks(const BarFrame& g) {
         const QRectF bounds(rect_.left(), plotTop_, rect_.width(), rect_.bottom() - plotTop_);
-        const double gap = mm(0.5);
-        QVector<QRectF> boxes;
-        QFont f = g.sf;
+        QVector<int> order(pendingMarks_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return pendingMarks_[a].magnitude > pendingMarks_[b].magnitude;
+        });
+        const QVector<Placed> before = placed_;
+        QVector<QRectF> boxes, best;
+        FontSpec f = g.sf, bestFont = g.sf;
+        int bestCount = -1;
         for (double scale : kMarkScales) {
-            f = scaledFont(g.sf, scale);
-            boxes.clear();
-            bool all = true;
-            for (const PendingMark& m : pendingMarks_) {
+            f = textmetrics::scaled(g.sf, scale);
+            placed_ = before;
+            boxes.fill(QRectF(), pendingMarks_.size());
+            int count = 0;
+            for (int i : order) {
+                const PendingMark& m = pendingMarks_[i];
                 QSizeF sz = markBoxSize(f, m.text);
                 QRectF b(QPointF(), sz);
                 if (g.vertical) {
@@ -605,27 +729,21 @@ private:
                     b.moveTop(m.anchor.y() - sz.height() / 2);
                     m.outward ? b.moveLeft(m.anchor.x()) : b.moveRight(m.anchor.x());
                 }
-                for (bool moved = true; moved;) {
-                    moved = false;
-                    for (const QRectF& o : boxes) {
-                        if (o.isNull() ||
-                            !b.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2).intersects(o))
-                            continue;
-                        if (g.vertical)
-                            m.outward ? b.moveBottom(o.top() - gap) : b.moveTop(o.bottom() + gap);
-                        else
-                            m.outward ? b.moveLeft(o.right() + gap) : b.moveRight(o.left() - gap);
-                        moved = true;
-                    }
-                }
-                const bool fits = bounds.contains(b);
-                all = all && fits;
-                boxes.append(fits ? b : QRectF());
+                if (!bounds.contains(b) || !clear(b, f)) continue;
+                boxes[i] = b;
+                placed_.append({b, m.text, f, Role::Mark});
+                ++count;
             }
-            if (all) break;
+            if (count > bestCount) {
+                bestCount = count;
+                best = boxes;
+                bestFont = f;
+            }
+            if (count == pendingMarks_.size()) break;
         }
-        for (int i = 0; i < pendingMarks_.size(); ++i)
-            if (!boxes[i].isNull()) markBox(boxes[i], f, pendingMarks_[i].text);
+        placed_ = before;
+        for (int i = 0; i < best.size(); ++i)
+            if (!best[i].isNull()) markBox(best[i], bestFont, pendingMarks_[i].text);
     }
 
     void drawBar(const BarFrame& g, int s, int i) {
@@ -643,17 +761,15 @@ private:
                 : QRectF(QPointF(std::min(a, b), across), QPointF(std::max(a, b), across + thick));
         QColor color = pointColor(se, s, i);
         if (d3) {
-            p_.setPen(QPen(color.darker(160), mm(0.08)));
-            p_.setBrush(color.lighter(125));
-            p_.drawPolygon(QPolygonF{bar.topLeft(), bar.topLeft() + g.depth,
-                                     bar.topRight() + g.depth, bar.topRight()});
-            p_.setBrush(color.darker(125));
-            p_.drawPolygon(QPolygonF{bar.topRight(), bar.topRight() + g.depth,
-                                     bar.bottomRight() + g.depth, bar.bottomRight()});
+            if (QPainter* p = with(QPen(color.darker(160), mm(0.08)), color.lighter(125))) {
+                p->drawPolygon(QPolygonF{bar.topLeft(), bar.topLeft() + g.depth,
+                                         bar.topRight() + g.depth, bar.topRight()});
+                p->setBrush(color.darker(125));
+                p->drawPolygon(QPolygonF{bar.topRight(), bar.topRight() + g.depth,
+                                         bar.bottomRight() + g.depth, bar.bottomRight()});
+            }
         }
-        p_.setPen(QPen(color.darker(160), mm(0.08)));
-        p_.setBrush(color);
-        p_.drawRect(bar);
+        if (QPainter* p = with(QPen(color.darker(160), mm(0.08)), color)) p->drawRect(bar);
 
         const QString& mt = g.marks[s].value(i);
         if (mt.isEmpty()) return;
@@ -663,10 +779,10 @@ private:
                                outward ? bar.top() - (d3 ? g.dy : 0) - mm(1) : bar.bottom() + mm(1))
                      : QPointF(outward ? bar.right() + (d3 ? g.dx : 0) + mm(1) : bar.left() - mm(1),
                                bar.center().y() - (d3 ? g.dy / 2 : 0));
-        pendingMarks_.append({anchor, outward, mt});
+        pendingMarks_.append({anchor, outward, mt, std::abs(v)});
     }
 
-    QPainter& p_;
+    QPainter* p_;  // nullptr: only lay out
     const ChartView& c_;
     QRectF rect_;
     double u_;
@@ -677,13 +793,11 @@ private:
         QPointF anchor;
         bool outward;
         QString text;
+        double magnitude;
     };
     QVector<PendingMark> pendingMarks_;
     double plotTop_ = 0;  // below the title
-    ChartPlacement* placed_ = nullptr;
-
-public:
-    void record(ChartPlacement* placed) { placed_ = placed; }
+    QVector<Placed> placed_;
 };
 
 }  // namespace
@@ -692,9 +806,23 @@ namespace ChartPainter {
 
 void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double unitsPerMm,
            const QLocale& locale, ChartPlacement* placed) {
-    Drawer d(painter, chart, rect, unitsPerMm, locale);
-    d.record(placed);
+    Drawer d(&painter, chart, rect, unitsPerMm, locale);
     d.draw();
+    if (!placed) return;
+    *placed = {};
+    for (const Placed& p : d.placed()) {
+        if (p.role == Role::Title) placed->title = p.box;
+        if (p.role == Role::Mark) placed->marks.append(p.box);
+        if (p.role == Role::Category) placed->labels.append(p.box);
+    }
+}
+
+QVector<TextBox> texts(const ChartView& chart, const QRectF& rect, const QLocale& locale) {
+    Drawer d(nullptr, chart, rect, 1, locale);
+    d.draw();
+    QVector<TextBox> out;
+    for (const Placed& p : d.placed()) out.append({p.box, p.text, p.font});
+    return out;
 }
 
 QColor paletteColor(int index) {

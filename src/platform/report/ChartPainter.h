@@ -6,11 +6,16 @@
 #include <QVector>
 
 #include "platform/report/ChartView.h"
+#include "platform/report/TextFit.h"
 
 class QPainter;
 
 // Draws the chart views of the reports with QPainter: pies, vertical and horizontal bars with
-// one or more series, flat or in a 3-D view, with title, axis titles and marks.
+// one or more series, flat or in a 3-D view, with title, axis titles and marks. No text comes
+// within a blank of another: the value axis shows fewer numbers until each has room, category
+// labels are thinned and cut short, and a mark that cannot sit right beside its own bar or
+// slice is left out.
+
 // Where a painted chart put its texts (device units), for checking that none covers another.
 struct ChartPlacement {
     QRectF title;
@@ -24,6 +29,11 @@ namespace ChartPainter {
 // placed is given, it receives where the texts went.
 void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double unitsPerMm,
            const QLocale& locale = QLocale(), ChartPlacement* placed = nullptr);
+
+// Where paint puts the chart's texts when the chart fills rect (mm): each text's ink, a mark's
+// box with its frame. The same on every device; nothing is drawn.
+QVector<TextBox> texts(const ChartView& chart, const QRectF& rect,
+                       const QLocale& locale = QLocale());
 
 // The colour of point (or series) index in the palette.
 QColor paletteColor(int index);

@@ -37,8 +37,11 @@ struct Memo {
     FontSpec font;
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
-    bool wordWrap = false;  // off: one line, running past the box as its alignment says
-    bool elide = false;     // one line cut to its box, ending in "…" when cut (no wrap)
+    bool wordWrap = false;  // off: one line
+    // A label: when even its smallest size does not fit its room it is cut short with "…"
+    // (TextFit.h). A fixed text is a label anyway; a variable or a field is a figure, never cut,
+    // unless this is set (a cost's name, say).
+    bool elide = false;
     MemoFrame frame;
     QColor color = Qt::black;
     bool operator==(const Memo&) const = default;

@@ -6,6 +6,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/TextFit.h"
 
 QString reportDateText(const QDate& date, const QLocale& locale) {
     // A printed date reads best with two-digit day and month and the full year.
@@ -42,6 +43,7 @@ public:
         : page_(page), in_(input), out_(out), pageBase_(pageBase), unknown_(unknown) {}
 
     void run() {
+        firstPage_ = int(out_.size());
         newPage();
         place(page_.objects, area_.topLeft(), nullptr, -1);
         const QVector<Band>& bands = page_.bands;
@@ -83,6 +85,8 @@ public:
                 }
             }
         }
+        for (int p = firstPage_; p < out_.size(); ++p)
+            fitTexts(out_[p].texts, labels_[p - firstPage_]);
     }
 
 private:
@@ -127,6 +131,7 @@ private:
         p.paperSize = page_.paperSize;
         p.orientation = page_.orientation;
         out_.append(p);
+        labels_.append(QVector<bool>());
         pageIndex_ = int(out_.size()) - 1;
         area_ = page_.printableRect();
         place(page_.pageHeader, area_.topLeft(), nullptr, -1);
@@ -178,8 +183,10 @@ private:
             page.lines.append({r.line.translated(origin), r.weight, r.color});
         for (const Memo& m : band.memos) {
             QRectF rect = m.rect.translated(origin);
-            page.texts.append({rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap,
-                               m.color, m.elide});
+            page.texts.append(
+                {rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap, m.color});
+            // A fixed text is a label; a variable or a field is a figure unless the memo says.
+            labels_[pageIndex_ - firstPage_].append(m.elide || !m.text.contains(QLatin1Char('[')));
             const MemoFrame& f = m.frame;
             auto edge = [&](QPointF a, QPointF b) {
                 page.lines.append({{a, b}, f.weight, m.color});
@@ -197,6 +204,8 @@ private:
     int pageBase_;
     QStringList* unknown_;
     int pageIndex_ = -1;
+    int firstPage_ = 0;
+    QVector<QVector<bool>> labels_;  // of the texts of each page this flow made: may be cut
     QRectF area_;
     double y_ = 0;
     double bodyTop_ = 0;

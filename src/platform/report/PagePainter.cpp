@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr double kTextGapX = 0.5;   // mm between a memo's side and its text
-constexpr double kTextGapY = 0.25;  // mm above the first line
-
 int alignmentFlags(const TextItem& t) {
     int flags = 0;
     switch (t.align) {
@@ -69,8 +66,7 @@ void paint(QPainter& painter, const PreparedPage& page, QPointF origin, double u
         QRectF box = toDevice(t.rect);
         if (i == highlightText) painter.fillRect(box, QColor(255, 226, 120));
         if (t.text.isEmpty()) continue;
-        QRectF inner = box.adjusted(kTextGapX * unitsPerMm, kTextGapY * unitsPerMm,
-                                    -kTextGapX * unitsPerMm, 0);
+        QRectF inner = toDevice(t.inner());
         painter.setFont(reportFont(t.font, unitsPerMm, painter.device()));
         painter.setPen(t.color);
         QString text = t.text;

@@ -14,6 +14,8 @@
 // list in millimetres from the paper's top-left corner. One painter draws it for the preview,
 // the printer and the PDF.
 
+// A text in its box, as it is drawn: preparing fits every text to its room (TextFit.h), so its
+// font may be smaller than its memo's.
 struct TextItem {
     QRectF rect;  // mm
     QString text;
@@ -22,7 +24,12 @@ struct TextItem {
     VAlign valign = VAlign::Top;
     bool wordWrap = false;
     QColor color = Qt::black;
-    bool elide = false;
+    bool elide = false;  // drawn cut short to its box, ending in "…"
+
+    // Where the painter sets the text: the box less a gap at the sides and the top.
+    QRectF inner() const { return rect.adjusted(kGapX, kGapY, -kGapX, 0); }
+    static constexpr double kGapX = 0.5;   // mm
+    static constexpr double kGapY = 0.25;  // mm
 };
 
 struct LineItem {

@@ -187,7 +187,8 @@ TEST(ChartPainterTest, MarksOfManyItemsNeitherOverlapNorLeaveTheChart) {
         {ChartKind::Pie, 55, 1, ChartMarks::LabelPercent, 30},
         {ChartKind::VerticalBars, 12, 1, ChartMarks::LabelValue, 12},
         {ChartKind::VerticalBars, 55, 1, ChartMarks::LabelValue, 20},
-        {ChartKind::HorizontalBars, 12, 2, ChartMarks::Value, 24},
+        // Two marks would come too near the next bar's; they stay by their bars, so are left out.
+        {ChartKind::HorizontalBars, 12, 2, ChartMarks::Value, 22},
         {ChartKind::HorizontalBars, 55, 2, ChartMarks::LabelPercent, 40},
         {ChartKind::VerticalBars, 55, 2, ChartMarks::Value, 20},
     };

@@ -1,0 +1,46 @@
+#pragma once
+// The check of a prepared document that no text runs into another.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/report/PreparedDocument.h"
+#include "platform/report/TextFit.h"
+#include "platform/report/TextMetrics.h"
+
+// Every text of every page (memos and the charts' numbers, labels and marks) lies on its page,
+// and a text on another's line (their heights overlap) keeps at least a blank of the smaller
+// font away from it. Failures name `donde`, the page and the two texts. Answers how many texts
+// were looked at.
+inline int ExpectTextosSeparados(const PreparedDocument& doc, const std::string& donde) {
+    int vistos = 0;
+    for (int n = 0; n < doc.pageCount(); ++n) {
+        const PreparedPage& page = doc.pages[n];
+        const QRectF papel(QPointF(0, 0), page.size());
+        const QVector<TextBox> textos = textBoxes(page);
+        vistos += int(textos.size());
+        auto nombre = [](const TextBox& t) {
+            return QStringLiteral("\"%1\"").arg(t.text).toStdString();
+        };
+        for (int i = 0; i < textos.size(); ++i) {
+            const TextBox& a = textos[i];
+            if (!papel.contains(a.rect))
+                ADD_FAILURE() << donde << ", page " << n + 1 << ": " << nombre(a)
+                              << " leaves the page";
+            for (int j = i + 1; j < textos.size(); ++j) {
+                const TextBox& b = textos[j];
+                const bool mismaLinea =
+                    a.rect.top() < b.rect.bottom() && b.rect.top() < a.rect.bottom();
+                if (!mismaLinea) continue;
+                const double hueco =
+                    std::max(b.rect.left() - a.rect.right(), a.rect.left() - b.rect.right());
+                const double blanco =
+                    std::min(textmetrics::blank(a.font), textmetrics::blank(b.font));
+                if (hueco < blanco - 1e-6)
+                    ADD_FAILURE() << donde << ", page " << n + 1 << ": " << nombre(a) << " and "
+                                  << nombre(b) << " are " << hueco << " mm apart";
+            }
+        }
+    }
+    return vistos;
+}
