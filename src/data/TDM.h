@@ -212,6 +212,7 @@ private:
     void olvidarTotales(DataSet& ds);
     void escribirEtiqueta(EtiquetaTotal e);
     void valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion);
+    void valoresCostoNuevo(DataSet& ds, const QString& tipo);
     void ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
                                     long double superficie, long double meses);
     struct TotalesForrajeros {

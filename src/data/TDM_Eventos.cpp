@@ -99,11 +99,6 @@ void TDM::EnlazarEventos() {
         setText(&TDM::tabSuplementosSuperficieSuperficieSetText);
     campo(*tabSuplementos, "SuperficieRac_Ha_Ano").onSetText =
         setText(&TDM::tabSuplementosSuperficieRac_Ha_AnoSetText);
-    // The listings and charts read an EV in single precision: refuse what lies beyond it.
-    campo(*tabHac_Param, "HacParamEV").onSetText = [](Field& f, const QString& text) {
-        if (!text.isEmpty()) leerDecimal(text);
-        f.setAsString(text);
-    };
 
     // A re-query or a close drops a pending edit without a cancel: its totals go too.
     for (DataSet* ds :
@@ -199,6 +194,15 @@ void TDM::tabSuplementosNewRecord(DataSet& ds) {
     emit SuplementoNuevo();
 }
 
+// A new production ("C") or structure ("E") cost of the current model: nothing costed yet,
+// per hectare.
+void TDM::valoresCostoNuevo(DataSet& ds, const QString& tipo) {
+    campo(ds, "CostoDatoID").setAsInteger(EstadoDatoID());
+    campo(ds, "CostoTipo").setAsString(tipo);
+    campo(ds, "CostoPrecio").setAsFloat(0);
+    campo(ds, "CostoUnidad").setAsString(QStringLiteral("$/ha"));
+}
+
 // The model's sale, purchase and category rows are fixed: a started insert goes at once, and
 // the cancel re-reads the stored rows.
 void TDM::tabVentasAfterInsert(DataSet& ds) { ds.cancel(); }
@@ -219,21 +223,11 @@ void TDM::tabComprasAfterCancel(DataSet&) { tabCompras->refresh(); }
 
 void TDM::tabEstructuraAfterCancel(DataSet&) { tabEstructura->refresh(); }
 
-void TDM::tabEstructuraNewRecord(DataSet& ds) {
-    campo(ds, "CostoDatoID").setAsInteger(EstadoDatoID());
-    campo(ds, "CostoTipo").setAsString(QStringLiteral("E"));
-    campo(ds, "CostoPrecio").setAsFloat(0);
-    campo(ds, "CostoUnidad").setAsString(QStringLiteral("$/ha"));
-}
+void TDM::tabEstructuraNewRecord(DataSet& ds) { valoresCostoNuevo(ds, QStringLiteral("E")); }
 
 void TDM::tabCostosAfterCancel(DataSet&) { tabCostos->refresh(); }
 
-void TDM::tabCostosNewRecord(DataSet& ds) {
-    campo(ds, "CostoDatoID").setAsInteger(EstadoDatoID());
-    campo(ds, "CostoTipo").setAsString(QStringLiteral("C"));
-    campo(ds, "CostoPrecio").setAsFloat(0);
-    campo(ds, "CostoUnidad").setAsString(QStringLiteral("$/ha"));
-}
+void TDM::tabCostosNewRecord(DataSet& ds) { valoresCostoNuevo(ds, QStringLiteral("C")); }
 
 void TDM::tabHac_ParamAfterInsert(DataSet& ds) { ds.cancel(); }
 

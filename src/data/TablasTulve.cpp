@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "data/ColumnasDatos.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dataset/SqlErrorText.h"
 
@@ -16,13 +17,14 @@ struct Tabla {
     QStringList columnas;
 };
 
-// The tables and columns of db/schema.sql.
+// The tables and columns of db/schema.sql; those of Datos come from its table of columns.
 const Tabla kTablas[] = {
     {"Datos",
-     {"DatoID", "DatoModeloNombre", "DatoPorcPrenez", "DatoPorcDTT", "DatoMortandad",
-      "DatoPorcCUT", "DatoPorcToros", "DatoEdadServicio", "DatoRepConTer", "DatoVaca2",
-      "DatoPorcVtaTer", "DatoPorcVtaVaq", "DatoVidaToros", "DatoTierra", "DatoMejoras",
-      "DatoReponer", "DatoCompraVac", "DatoRepVaqInt"}},
+     [] {
+         QStringList c;
+         for (const ColumnaDatos& d : kColumnasDatos) c << QString::fromLatin1(d.nombre);
+         return c;
+     }()},
     {"Superficies",
      {"SuperficieID", "SuperficieDatoID", "SuperficieNombre", "SuperficieSuperficie",
       "SuperficieRac_Ha_Ano", "SuperficieRac_Ha_Dia", "SuperficieCosto", "SuperficiePrecio",

@@ -4,23 +4,9 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "ColumnasCortadas.h"
 #include "MainWindowFixture.h"
 #include "platform/widgets/DbGrid.h"
-
-namespace {
-
-// The columns of a grid that its viewport does not show whole.
-QStringList cutColumns(DbGrid* g) {
-    QStringList cut;
-    const int room = g->viewport()->width();
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->columnViewportPosition(c) < 0 ||
-            g->columnViewportPosition(c) + g->columnWidth(c) > room)
-            cut << g->columns()[c].heading();
-    return cut;
-}
-
-}  // namespace
 
 TEST(DesignPageFit, EveryGridShowsAllItsColumnsAtTheDesignSize) {
     struct Case {

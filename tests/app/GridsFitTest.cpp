@@ -7,22 +7,12 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "ColumnasCortadas.h"
 #include "MainWindowFixture.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DbGrid.h"
 
 namespace {
-
-// The headings of the columns that the viewport does not show whole.
-QStringList cutColumns(DbGrid* g) {
-    QStringList cut;
-    const int room = g->viewport()->width();
-    for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (g->columnViewportPosition(c) < 0 ||
-            g->columnViewportPosition(c) + g->columnWidth(c) > room)
-            cut << g->columns()[c].heading();
-    return cut;
-}
 
 // Clicks the scroll bar's lower end (its down arrow) until it is at the bottom.
 void scrollToEndWithTheMouse(QScrollBar* bar) {
