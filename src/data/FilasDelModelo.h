@@ -30,7 +30,6 @@ struct FilaHaciendaLeida {
 
 // The resource rows of a read: Superficies rows (a forage resource, or a supplement).
 enum class Recursos : uint8_t {
-    Todos,               // every forage resource and supplement
     ConCosto,            // costed and not amortised, with an area (tons) and a price
     Amortizados,         // every amortised one, costed or not
     AmortizadosConVida,  // amortised, with an area and a useful life
@@ -56,4 +55,12 @@ struct RecursoLeido {
     int Ocupacion = 0;    // months a year
     double Precio = 0;
     double Duracion = 0;  // useful life in years
+};
+
+// What a row of Superficies gives the forage supply: every forage resource and supplement is
+// read, each only for what feeds (the supply runs several times in each recalculation).
+struct OfertaLeida {
+    double Superficie = 0;  // ha, or tons of a supplement
+    double Raciones = 0;    // per ha (per ton) a year
+    int Ocupacion = 0;      // months a year; 99 marks a supplement
 };

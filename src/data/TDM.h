@@ -168,10 +168,11 @@ public:
     // The first trade row that meets the condition.
     FilaHaciendaLeida LeerHacienda(CondicionHacienda condicion);
     std::vector<RecursoLeido> LeerRecursos(Recursos cuales);
+    std::vector<OfertaLeida> LeerOferta();
     std::vector<CostoLeido> LeerCostos(Costos cuales);
     // A figure of the current Datos row as tabDatos holds it (an edit not yet stored
     // included); 0 without a row or a value.
-    double ValorDato(const char* columna);
+    double ValorDato(const QString& columna);
 
     const QString& connectionName() const { return connectionName_; }
     Dialogs& dialogs() { return dialogs_; }

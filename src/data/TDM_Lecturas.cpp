@@ -26,7 +26,6 @@ struct Lectura {
 
 // By Recursos.
 const Lectura kLecturasRecursos[] = {
-    {"SELECT * FROM Superficies WHERE SuperficieDatoID=?", &TDM::qryCalculo},
     // Forage per ha and supplements per ton, whatever the months they are used.
     {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
      "SuperficieCosto=1 AND SuperficieAmortiza=0 AND SuperficiePrecio<>0",
@@ -71,6 +70,18 @@ std::vector<Fila> Filas(SqlDataSet& q, Leer leer) {
 }
 
 }  // namespace
+
+std::vector<OfertaLeida> TDM::LeerOferta() {
+    static const Lectura todos{"SELECT * FROM Superficies WHERE SuperficieDatoID=?",
+                               &TDM::qryCalculo};
+    SqlDataSet& q = Abrir(*this, todos);
+    const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+    const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
+    const Field* ocupacion = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
+    return Filas<OfertaLeida>(q, [&] {
+        return OfertaLeida{superficie->asFloat(), raciones->asFloat(), ocupacion->asInteger()};
+    });
+}
 
 std::vector<RecursoLeido> TDM::LeerRecursos(Recursos cuales) {
     SqlDataSet& q = Abrir(*this, kLecturasRecursos[static_cast<int>(cuales)]);
@@ -121,7 +132,7 @@ FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
     return fila;
 }
 
-double TDM::ValorDato(const char* columna) {
+double TDM::ValorDato(const QString& columna) {
     if (!tabDatos->active() || tabDatos->isEmpty()) return 0;
-    return tabDatos->fieldByName(QLatin1String(columna))->asFloat();
+    return tabDatos->fieldByName(columna)->asFloat();
 }

@@ -13,7 +13,7 @@ Calculos::Calculos(TDM& dm, const TotalesCorrientes& totales, IndiceEdadServicio
 
 // The field behind the design page's edit: what the user typed and left counts before it is
 // stored.
-float Calculos::LeerCampo(const char* nombre) { return Simple(dm_.ValorDato(nombre)); }
+float Calculos::LeerCampo(const char* nombre) { return Simple(dm_.ValorDato(QLatin1String(nombre))); }
 
 float Calculos::LeerPorcPrenez() { return LeerCampo("DatoPorcPrenez"); }
 float Calculos::LeerPorcDTT() { return LeerCampo("DatoPorcDTT"); }
@@ -52,8 +52,8 @@ float Calculos::PorcentajeTerneras() { return Simple((long double)LeerPorcDTT() 
 
 // Both rates straight from their fields (double), not through the single-precision readers.
 float Calculos::PorcentajeVacasCUT() {
-    const long double prenez = dm_.ValorDato("DatoPorcPrenez");
-    const long double cut = dm_.ValorDato("DatoPorcCUT");
+    const long double prenez = dm_.ValorDato(QStringLiteral("DatoPorcPrenez"));
+    const long double cut = dm_.ValorDato(QStringLiteral("DatoPorcCUT"));
     return Simple(prenez * cut / 100);
 }
 

@@ -19,7 +19,7 @@ const int kSuplemento = 99;  // SuperficieOcupacion of a supplement row
 
 float Calculos::OfertaForrajeraEV() {
     float oferta = 0;
-    for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::Todos)) {
+    for (const OfertaLeida& r : dm_.LeerOferta()) {
         const long double superficie = r.Superficie;
         const long double raciones = r.Raciones;
         if (r.Ocupacion == kSuplemento)
@@ -33,14 +33,14 @@ float Calculos::OfertaForrajeraEV() {
 // The year's rations of every resource and supplement fed daily, over the livestock area; 0
 // without livestock area.
 float Calculos::ReceptividadEVHa() {
-    const std::vector<RecursoLeido> recursos = dm_.LeerRecursos(Recursos::Todos);
+    const std::vector<OfertaLeida> recursos = dm_.LeerOferta();
     const float ganadera = totales_.SuperficieGanadera;
     float receptividad = 0;
     // EV per hectare of the livestock area: each resource weighs by its area and months, as a
     // supplement weighs by its tons; adding the resources' bare rates would count 1 ha of a
     // rich pasture like 1,000 ha of it.
     if (ganadera != 0) {
-        for (const RecursoLeido& r : recursos) {
+        for (const OfertaLeida& r : recursos) {
             const long double raciones = r.Raciones;
             const long double cantidad = r.Superficie;
             if (r.Ocupacion != kSuplemento)

@@ -60,10 +60,10 @@ public:
         if (pesoMedio != 0) set("CARPM", numfmt::formatC(pesoMedio, 0));
 
         // The rates as the design page's edits hold them.
-        set("REPPRENEZ", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcPrenez"), 1));
-        set("REPDTT", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcDTT"), 1));
-        set("REPTOROS", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcToros"), 1));
-        set("REPCUT", numfmt::formatF(ctx_.DM.ValorDato("DatoPorcCUT"), 1));
+        set("REPPRENEZ", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcPrenez")), 1));
+        set("REPDTT", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcDTT")), 1));
+        set("REPTOROS", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcToros")), 1));
+        set("REPCUT", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcCUT")), 1));
 
         const float E = c_.EscalaRodeo();
         const float R = Simple((long double)c_.PorcentajeReposicionPropia() * E);
