@@ -160,7 +160,8 @@ TEST(Completo, AFailureShowsThePagesPreparedSoThenItsTextAndClearsTheFlag) {
     }
 }
 
-// Farms that crowd every part: no text of the whole document runs into another or off its page.
+// Farms that crowd every part: no text of the whole document runs into another or off its page,
+// no mark over another category's bar.
 TEST(Completo, NoTextRunsIntoAnotherOnAnyPageOfCrowdedFarms) {
     for (const GranjaAtestada& g : kGranjasAtestadas) {
         SCOPED_TRACE(g.nombre);
@@ -176,6 +177,7 @@ TEST(Completo, NoTextRunsIntoAnotherOnAnyPageOfCrowdedFarms) {
         ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
         ASSERT_GE(completo.pageCount(), 12);
         EXPECT_GT(ExpectTextosSeparados(completo, g.nombre), 500);
+        EXPECT_GT(ExpectMarcasJuntoASuBarra(completo, g.nombre), 10);
     }
 }
 

@@ -1,4 +1,5 @@
-// Every listing and chart of farms that crowd them: no text runs into another or off its page.
+// Every listing and chart of farms that crowd them: no text runs into another or off its page,
+// no mark over another category's bar.
 #include <gtest/gtest.h>
 
 #include "ListadoFixture.h"
@@ -35,6 +36,7 @@ TEST(TextosSeparados, EveryListingAndChartOfCrowdedFarms) {
                 ASSERT_EQ(f.mostrados, antes + 1);
                 ASSERT_GT(fr.prepared().pageCount(), 0);
                 EXPECT_GT(ExpectTextosSeparados(fr.prepared(), donde), 10);
+                ExpectMarcasJuntoASuBarra(fr.prepared(), donde);
             }
         }
     }

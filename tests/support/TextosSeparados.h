@@ -1,9 +1,12 @@
 #pragma once
-// The check of a prepared document that no text runs into another.
+// The checks of a prepared document that no text runs into another, nor a mark into a bar.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <string>
 
+#include "platform/report/ChartPainter.h"
 #include "platform/report/PreparedDocument.h"
 #include "platform/report/TextFit.h"
 #include "platform/report/TextMetrics.h"
@@ -43,4 +46,33 @@ inline int ExpectTextosSeparados(const PreparedDocument& doc, const std::string&
         }
     }
     return vistos;
+}
+
+// No mark of a bar chart touches a bar of another category than its own bar's, of whatever
+// series. Answers how many marks were looked at.
+inline int ExpectMarcasJuntoASuBarra(const PreparedDocument& doc, const std::string& donde) {
+    constexpr double porMm = 2;
+    int vistas = 0;
+    for (int n = 0; n < doc.pageCount(); ++n)
+        for (const ChartItem& c : doc.pages[n].charts) {
+            QImage lienzo((c.rect.size() * porMm).toSize() + QSize(1, 1), QImage::Format_RGB32);
+            QPainter p(&lienzo);
+            ChartPlacement puesto;
+            ChartPainter::paint(p, c.chart, QRectF(QPointF(), c.rect.size() * porMm), porMm,
+                                c.locale, &puesto);
+            for (int i = 0; i < puesto.marks.size(); ++i) {
+                const int propia = puesto.markBars.value(i, -1);
+                if (propia < 0) continue;  // a slice's
+                ++vistas;
+                for (int j = 0; j < puesto.bars.size(); ++j)
+                    if (puesto.bars[j].point != puesto.bars[propia].point &&
+                        puesto.bars[j].outline.intersects(QPolygonF(puesto.marks[i])))
+                        ADD_FAILURE()
+                            << donde << ", page " << n + 1 << ": the mark of bar "
+                            << puesto.bars[propia].point << " of series "
+                            << puesto.bars[propia].series << " covers bar " << puesto.bars[j].point
+                            << " of series " << puesto.bars[j].series;
+            }
+        }
+    return vistas;
 }

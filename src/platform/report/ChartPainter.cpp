@@ -64,6 +64,7 @@ struct Placed {
     QString text;
     FontSpec font;
     Role role;
+    int bar = -1;  // a bar's mark: the index of its bar
 };
 
 // Lays a chart out and, given a painter, draws it. Everything is measured in millimetres
@@ -98,6 +99,7 @@ public:
     }
 
     const QVector<Placed>& placed() const { return placed_; }
+    const QVector<ChartBar>& bars() const { return bars_; }
 
 private:
     double mm(double v) const { return v * u_; }
@@ -168,9 +170,9 @@ private:
         QSizeF t = size(f, s);
         return {t.width() + mm(1.6), t.height() + mm(0.8)};
     }
-    void markBox(const QRectF& box, const FontSpec& f, const QString& s) {
+    void markBox(const QRectF& box, const FontSpec& f, const QString& s, int bar = -1) {
         if (QPainter* p = with(QPen(kMarkFrame, mm(0.1)), kMarkFill)) p->drawRect(box);
-        placed_.append({box, s, f, Role::Mark});
+        placed_.append({box, s, f, Role::Mark, bar});
         paintText(box, Qt::AlignCenter, s, f);
     }
 
@@ -211,20 +213,25 @@ private:
     // --- Pie.
 
     // A pie's mark no wider than w: a label is cut short, a figure never; empty when even the
-    // figure does not fit.
+    // figure, or a label's first letter, does not fit.
     QString fitPieMark(const ChartSeries& s, int point, const FontSpec& f, double w) const {
         const QString full = markText(s, point, loc_);
         if (width(f, full) <= w) return full;
+        // A label cut to nothing but "…" (or too short to cut and still too wide) shows nothing.
+        auto cutLabel = [&](const QString& label, double room) -> QString {
+            const QString cut = elided(f, label, room);
+            if (room <= 0 || cut.isEmpty() || cut == QString(QChar(0x2026)) || width(f, cut) > room)
+                return {};
+            return cut;
+        };
         const QString label = s.label(point);
         const bool labelled = !label.isEmpty() && (s.marks == ChartMarks::LabelValue ||
                                                    s.marks == ChartMarks::LabelPercent);
-        if (s.marks == ChartMarks::Label) return elided(f, full, w);
+        if (s.marks == ChartMarks::Label) return cutLabel(full, w);
         if (!labelled) return {};
         const QString figure = full.mid(label.size());  // the blank and the number
-        const double room = w - width(f, figure);
-        const QString cut = elided(f, label, room);
-        if (room <= 0 || cut.isEmpty() || cut == QString(QChar(0x2026))) return {};
-        return cut + figure;
+        const QString cut = cutLabel(label, w - width(f, figure));
+        return cut.isEmpty() ? QString() : cut + figure;
     }
 
     void drawPie(const QRectF& plot) {
@@ -698,10 +705,24 @@ private:
         placeBarMarks(g);
     }
 
+    // Whether box, with its frame, touches a bar of another category than bars_[own]'s, of
+    // whatever series. The bars of one category stand side by side, so a mark may reach over
+    // its own bar's neighbours in the other series.
+    bool touchesOtherBar(const QRectF& box, int own) const {
+        const double frame = mm(0.1);
+        const QRectF grown = box.adjusted(-frame, -frame, frame, frame);
+        const QPolygonF area(grown);
+        for (const ChartBar& b : bars_)
+            if (b.point != bars_[own].point && b.outline.boundingRect().intersects(grown) &&
+                b.outline.intersects(area))
+                return true;
+        return false;
+    }
+
     // The marks of the bars, each right beyond its bar's end and never moved away from it. One
-    // that would leave the chart or come within a blank of another text cannot sit there and
-    // is left out, the marks of the longest bars first served. The font is the largest that
-    // shows them all, else the one that shows the most.
+    // that would leave the chart, touch another category's bar or come within a blank of
+    // another text cannot sit there and is left out, the marks of the longest bars first
+    // served. The font is the largest that shows them all, else the one that shows the most.
     void placeBarMarks(const BarFrame& g) {
         const QRectF bounds(rect_.left(), plotTop_, rect_.width(), rect_.bottom() - plotTop_);
         QVector<int> order(pendingMarks_.size());
@@ -729,9 +750,9 @@ private:
                     b.moveTop(m.anchor.y() - sz.height() / 2);
                     m.outward ? b.moveLeft(m.anchor.x()) : b.moveRight(m.anchor.x());
                 }
-                if (!bounds.contains(b) || !clear(b, f)) continue;
+                if (!bounds.contains(b) || touchesOtherBar(b, m.bar) || !clear(b, f)) continue;
                 boxes[i] = b;
-                placed_.append({b, m.text, f, Role::Mark});
+                placed_.append({b, m.text, f, Role::Mark, m.bar});
                 ++count;
             }
             if (count > bestCount) {
@@ -743,7 +764,8 @@ private:
         }
         placed_ = before;
         for (int i = 0; i < best.size(); ++i)
-            if (!best[i].isNull()) markBox(best[i], bestFont, pendingMarks_[i].text);
+            if (!best[i].isNull())
+                markBox(best[i], bestFont, pendingMarks_[i].text, pendingMarks_[i].bar);
     }
 
     void drawBar(const BarFrame& g, int s, int i) {
@@ -760,6 +782,12 @@ private:
                 ? QRectF(QPointF(across, std::min(a, b)), QPointF(across + thick, std::max(a, b)))
                 : QRectF(QPointF(std::min(a, b), across), QPointF(std::max(a, b), across + thick));
         QColor color = pointColor(se, s, i);
+        // The outline of what is drawn: the front, and in 3-D its top and right side.
+        bars_.append({d3 ? QPolygonF{bar.bottomLeft(), bar.topLeft(), bar.topLeft() + g.depth,
+                                     bar.topRight() + g.depth, bar.bottomRight() + g.depth,
+                                     bar.bottomRight()}
+                         : QPolygonF(bar),
+                      s, i});
         if (d3) {
             if (QPainter* p = with(QPen(color.darker(160), mm(0.08)), color.lighter(125))) {
                 p->drawPolygon(QPolygonF{bar.topLeft(), bar.topLeft() + g.depth,
@@ -779,7 +807,7 @@ private:
                                outward ? bar.top() - (d3 ? g.dy : 0) - mm(1) : bar.bottom() + mm(1))
                      : QPointF(outward ? bar.right() + (d3 ? g.dx : 0) + mm(1) : bar.left() - mm(1),
                                bar.center().y() - (d3 ? g.dy / 2 : 0));
-        pendingMarks_.append({anchor, outward, mt, std::abs(v)});
+        pendingMarks_.append({anchor, outward, mt, std::abs(v), int(bars_.size()) - 1});
     }
 
     QPainter* p_;  // nullptr: only lay out
@@ -794,8 +822,10 @@ private:
         bool outward;
         QString text;
         double magnitude;
+        int bar;  // its index in bars_
     };
     QVector<PendingMark> pendingMarks_;
+    QVector<ChartBar> bars_;
     double plotTop_ = 0;  // below the title
     QVector<Placed> placed_;
 };
@@ -812,9 +842,13 @@ void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double
     *placed = {};
     for (const Placed& p : d.placed()) {
         if (p.role == Role::Title) placed->title = p.box;
-        if (p.role == Role::Mark) placed->marks.append(p.box);
+        if (p.role == Role::Mark) {
+            placed->marks.append(p.box);
+            placed->markBars.append(p.bar);
+        }
         if (p.role == Role::Category) placed->labels.append(p.box);
     }
+    placed->bars = d.bars();
 }
 
 QVector<TextBox> texts(const ChartView& chart, const QRectF& rect, const QLocale& locale) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QLocale>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -14,13 +15,23 @@ class QPainter;
 // one or more series, flat or in a 3-D view, with title, axis titles and marks. No text comes
 // within a blank of another: the value axis shows fewer numbers until each has room, category
 // labels are thinned and cut short, and a mark that cannot sit right beside its own bar or
-// slice is left out.
+// slice, clear of the bars of every other category, is left out.
 
-// Where a painted chart put its texts (device units), for checking that none covers another.
+// A bar as drawn: its outline takes in the top and side of the 3-D view.
+struct ChartBar {
+    QPolygonF outline;
+    int series = 0;
+    int point = 0;
+};
+
+// Where a painted chart put its texts and bars (device units), for checking that none covers
+// another.
 struct ChartPlacement {
     QRectF title;
     QVector<QRectF> marks;   // the marks drawn; marks that did not fit are left out
+    QVector<int> markBars;   // of each mark, the index in bars of its own bar; -1: a slice's
     QVector<QRectF> labels;  // category labels of bar charts
+    QVector<ChartBar> bars;  // the bars of bar charts
 };
 
 namespace ChartPainter {

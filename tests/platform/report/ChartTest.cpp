@@ -180,17 +180,20 @@ TEST(ChartPainterTest, MarksOfManyItemsNeitherOverlapNorLeaveTheChart) {
         int items;
         int series;
         ChartMarks marks;
-        int leastShown;  // marks that must still be drawn
+        int leastFlat, least3D;  // marks that must still be drawn
     };
+    // A mark wider than its bar's slot stays only where no bar of a neighbouring category
+    // stands in its way; in 3-D it sits over its bar's top, half a depth to the right, where
+    // the neighbours' tops and sides stand too.
     const Case cases[] = {
-        {ChartKind::Pie, 12, 1, ChartMarks::LabelPercent, 12},
-        {ChartKind::Pie, 55, 1, ChartMarks::LabelPercent, 30},
-        {ChartKind::VerticalBars, 12, 1, ChartMarks::LabelValue, 12},
-        {ChartKind::VerticalBars, 55, 1, ChartMarks::LabelValue, 20},
+        {ChartKind::Pie, 12, 1, ChartMarks::LabelPercent, 12, 12},
+        {ChartKind::Pie, 55, 1, ChartMarks::LabelPercent, 30, 30},
+        {ChartKind::VerticalBars, 12, 1, ChartMarks::LabelValue, 12, 4},
+        {ChartKind::VerticalBars, 55, 1, ChartMarks::LabelValue, 15, 5},
         // Two marks would come too near the next bar's; they stay by their bars, so are left out.
-        {ChartKind::HorizontalBars, 12, 2, ChartMarks::Value, 22},
-        {ChartKind::HorizontalBars, 55, 2, ChartMarks::LabelPercent, 40},
-        {ChartKind::VerticalBars, 55, 2, ChartMarks::Value, 20},
+        {ChartKind::HorizontalBars, 12, 2, ChartMarks::Value, 22, 22},
+        {ChartKind::HorizontalBars, 55, 2, ChartMarks::LabelPercent, 24, 20},
+        {ChartKind::VerticalBars, 55, 2, ChartMarks::Value, 24, 5},
     };
     for (const Case& c : cases)
         for (bool d3 : {false, true}) {
@@ -220,7 +223,7 @@ TEST(ChartPainterTest, MarksOfManyItemsNeitherOverlapNorLeaveTheChart) {
             ChartPainter::paint(p, v, page, 4, kEs, &placed);
             const std::string what = "kind " + std::to_string(int(c.kind)) + " items " +
                                      std::to_string(c.items) + " 3D " + std::to_string(d3);
-            EXPECT_GE(placed.marks.size(), c.leastShown) << what;
+            EXPECT_GE(placed.marks.size(), d3 ? c.least3D : c.leastFlat) << what;
             EXPECT_FALSE(placed.title.isEmpty()) << what;
             for (int i = 0; i < placed.marks.size(); ++i) {
                 const QRectF& m = placed.marks[i];

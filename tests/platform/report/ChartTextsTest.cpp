@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "platform/report/ChartPainter.h"
 #include "platform/report/TextMetrics.h"
@@ -119,6 +120,126 @@ TEST(ChartTextsTest, AMarkThatCannotSitBesideItsBarIsLeftOut) {
                     EXPECT_NEAR(m.left(), marks[0].left(), 1e-9) << what;
             }
         }
+}
+
+// A bar's mark never touches a bar of another category, of its own series or another, flat or
+// in 3-D (top and side included): it is left out instead, the longest bars' marks first served.
+// It may reach over its own bar's neighbours in the other series.
+TEST(ChartTextsTest, AMarkNeverCoversTheBarsOfAnotherCategory) {
+    struct Case {
+        ChartKind kind;
+        int items;
+        int series;
+    };
+    const Case cases[] = {
+        {ChartKind::VerticalBars, 12, 1},   {ChartKind::VerticalBars, 55, 1},
+        {ChartKind::VerticalBars, 12, 2},   {ChartKind::HorizontalBars, 12, 1},
+        {ChartKind::HorizontalBars, 12, 2}, {ChartKind::HorizontalBars, 55, 2},
+    };
+    const double perMm = 4;
+    for (const Case& c : cases)
+        for (bool d3 : {false, true}) {
+            const ChartView v = crowded(c.kind, c.items, c.series, d3, 17000);
+            const std::string what = "kind " + std::to_string(int(c.kind)) + ", " +
+                                     std::to_string(c.items) + " items, " +
+                                     std::to_string(c.series) + " series, 3D " + std::to_string(d3);
+            QImage img(int(v.rect.width() * perMm), int(v.rect.height() * perMm),
+                       QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            ChartPlacement placed;
+            ChartPainter::paint(p, v, QRectF(QPointF(), v.rect.size() * perMm), perMm, kEs,
+                                &placed);
+            p.end();
+            ASSERT_EQ(placed.bars.size(), c.items * c.series) << what;
+            ASSERT_EQ(placed.markBars.size(), placed.marks.size()) << what;
+            ASSERT_FALSE(placed.marks.isEmpty()) << what;
+
+            // The longest bar's mark is shown (the bars are all of one thickness).
+            auto area = [&](int j) {
+                const QRectF r = placed.bars[j].outline.boundingRect();
+                return r.width() * r.height();
+            };
+            int longest = 0;
+            for (int j = 0; j < placed.bars.size(); ++j)
+                if (area(j) > area(longest)) longest = j;
+            EXPECT_TRUE(placed.markBars.contains(longest)) << what;
+
+            for (int i = 0; i < placed.marks.size(); ++i) {
+                const int own = placed.markBars[i];
+                ASSERT_GE(own, 0) << what;
+                const QPolygonF mark(placed.marks[i]);
+                for (int j = 0; j < placed.bars.size(); ++j)
+                    EXPECT_TRUE(placed.bars[j].point == placed.bars[own].point ||
+                                !placed.bars[j].outline.intersects(mark))
+                        << what << ": the mark of bar " << placed.bars[own].point << " of series "
+                        << placed.bars[own].series << " covers bar " << placed.bars[j].point
+                        << " of series " << placed.bars[j].series;
+            }
+
+            // The outlines are what is drawn: every pixel of a bar's front, top or side lies
+            // inside its bar's outline (where the colours tell the bars apart).
+            if (c.series != 1 || c.items > 15) continue;
+            for (int j = 0; j < placed.bars.size(); ++j) {
+                const QColor front = ChartPainter::paletteColor(placed.bars[j].point);
+                const QRgb faces[] = {front.rgb(), front.lighter(125).rgb(),
+                                      front.darker(125).rgb()};
+                const QRectF near = placed.bars[j].outline.boundingRect().adjusted(-1, -1, 1, 1);
+                int inside = 0, outside = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) {
+                        if (!std::count(std::begin(faces), std::end(faces), img.pixel(x, y)))
+                            continue;
+                        // The pixel, or a pixel beside it, within the outline.
+                        const QRectF around(x - 0.5, y - 0.5, 2, 2);
+                        const bool in = near.intersects(around) &&
+                                        placed.bars[j].outline.intersects(QPolygonF(around));
+                        ++(in ? inside : outside);
+                    }
+                EXPECT_GT(inside, 20) << what << ", bar " << j;
+                EXPECT_EQ(outside, 0) << what << ", bar " << j;
+            }
+        }
+}
+
+// A pie's mark cut so short that only "…" is left is not drawn; one with room for a letter
+// or more keeps them.
+TEST(ChartTextsTest, APieMarkCutToAnEllipsisAloneIsLeftOut) {
+    const QStringList labels{"Suplemento mineral", "Sanidad", "Personal del campo", "Fletes"};
+    const QString ellipsis(QChar(0x2026));
+    int shown = 0, cut = 0;
+    for (ChartMarks marks : {ChartMarks::Label, ChartMarks::LabelPercent})
+        for (double w = 12; w <= 40; w += 1)
+            for (bool d3 : {false, true}) {
+                ChartView v;
+                v.kind = ChartKind::Pie;
+                v.rect = QRectF(0, 0, w, 40);
+                v.view3D = d3;
+                v.elevation = 315;
+                v.seriesAt(0).setData(labels, QVector<double>{40, 25, 20, 15});
+                v.seriesAt(0).marks = marks;
+                const std::string what = "marks " + std::to_string(int(marks)) + ", " +
+                                         std::to_string(w) + " mm, 3D " + std::to_string(d3);
+                const QVector<TextBox> texts = ChartPainter::texts(v, v.rect, kEs);
+                expectApart(texts, v.rect, what);
+                for (const TextBox& t : texts) {
+                    ++shown;
+                    // The label's part: before the percentage, without the "…".
+                    QString label = t.text.section(QLatin1Char(' '), 0, -2);
+                    if (marks == ChartMarks::Label || label.isEmpty()) label = t.text;
+                    if (label.endsWith(ellipsis)) {
+                        ++cut;
+                        label.chop(1);
+                    }
+                    EXPECT_FALSE(label.trimmed().isEmpty())
+                        << what << ": \"" << t.text.toStdString() << "\"";
+                    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                            [&](const QString& l) { return l.startsWith(label); }))
+                        << what << ": \"" << t.text.toStdString() << "\"";
+                }
+            }
+    EXPECT_GT(shown, 100);
+    EXPECT_GT(cut, 20);
 }
 
 // The texts a chart is laid out with are where it draws them, at any scale.
