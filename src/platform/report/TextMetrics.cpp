@@ -14,7 +14,8 @@ namespace {
 // stays far below what the eye sees on any other device.
 constexpr double kUnitsPerMm = 1200 / 25.4;
 
-const QFontMetricsF& metrics(const FontSpec& spec) {
+// A copy: a later look-up may grow or clear the cache.
+QFontMetricsF metrics(const FontSpec& spec) {
     static const QImage device(4, 4, QImage::Format_RGB32);
     static QHash<QString, QFontMetricsF> cache;
     const QString key = QStringLiteral("%1|%2|%3%4%5")
@@ -34,7 +35,7 @@ const QFontMetricsF& metrics(const FontSpec& spec) {
 namespace textmetrics {
 
 double width(const FontSpec& font, const QString& text) {
-    const QFontMetricsF& fm = metrics(font);
+    const QFontMetricsF fm = metrics(font);
     double w = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));
