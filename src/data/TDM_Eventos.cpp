@@ -2,7 +2,6 @@
 // cancel or a delete, the recalculation after a store, the unit column of the forage costs and
 // the cell handlers that keep the running totals current while the user types.
 #include <QLocale>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -26,11 +25,11 @@ ConversionError noEsNumero(const QString& text) {
     return ConversionError(QStringLiteral("'%1' no es un valor numérico válido").arg(text));
 }
 
-// A decimal number with the locale's separator, in single precision.
+// A decimal number with the locale's separator, in single precision (the field has refused
+// what single precision cannot hold).
 float leerDecimal(const QString& text) {
     double d = 0;
-    if (!numfmt::parseFloat(text.trimmed(), &d, QLocale()) || std::fabs(d) > FLT_MAX)
-        throw noEsNumero(text);
+    if (!numfmt::parseFloat(text.trimmed(), &d, QLocale())) throw noEsNumero(text);
     return float(d);
 }
 

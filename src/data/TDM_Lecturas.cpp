@@ -8,13 +8,20 @@ namespace {
 
 // Types and categories are matched in any letter case: an older file or a row typed by hand
 // may say "v" or "terneros".
-const char* const kCondicionesHacienda[] = {
+const char* const kLecturasHacienda[] = {
+    "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND "
     "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Toros' COLLATE NOCASE",
+    "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND "
     "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Vacas' COLLATE NOCASE",
+    "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND "
     "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Vaquillonas' COLLATE NOCASE",
+    "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND "
     "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Terneros' COLLATE NOCASE",
+    "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND "
     "HaciendaCV='V' COLLATE NOCASE AND HaciendaCategoria='Terneras' COLLATE NOCASE",
+    "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND "
     "HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria='Toros' COLLATE NOCASE",
+    "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND "
     "HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria<>'Toros' COLLATE NOCASE",
 };
 
@@ -48,7 +55,7 @@ const Lectura kLecturasCostos[] = {
     {"SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='E' COLLATE NOCASE", &TDM::qryCalculo},
 };
 
-static_assert(std::size(kCondicionesHacienda) == size_t(CondicionHacienda::CompraVaquillonas) + 1);
+static_assert(std::size(kLecturasHacienda) == size_t(CondicionHacienda::CompraVaquillonas) + 1);
 static_assert(std::size(kLecturasRecursos) == size_t(Recursos::ConRaciones) + 1);
 static_assert(std::size(kLecturasCostos) == size_t(Costos::DeEstructura) + 1);
 
@@ -109,9 +116,7 @@ std::vector<CostoLeido> TDM::LeerCostos(Costos cuales) {
 
 FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
     SqlDataSet& q = *qryCalculo2;
-    AbrirConsulta(q,
-                  QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND ") +
-                      QLatin1String(kCondicionesHacienda[static_cast<int>(condicion)]),
+    AbrirConsulta(q, QLatin1String(kLecturasHacienda[static_cast<int>(condicion)]),
                   {EstadoDatoID()});
     FilaHaciendaLeida fila;
     q.first();

@@ -299,9 +299,9 @@ QString Field::editText() const {
 void Field::setText(const QString& text) {
     // A copy: the handler may replace or detach itself while it runs.
     const SetTextHandler handler = onSetText;
-    refuseOutOfRange(text);
-    if (handler)
+    if (handler) {
+        refuseOutOfRange(text);  // setAsString checks for itself
         handler(*this, text);
-    else
+    } else
         setAsString(text);
 }
