@@ -161,7 +161,9 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
         // renamed onto it: the user's file is either the complete backup or what it was.
         hecho = !danada && ZipArchive::writeSingleFile(t, kBase, base) && CopiarArchivo(t, *destino);
     }
-    const auto errorConexion = intentar(e.ConectarBase);
+    // A close refused (a grid row that cannot be stored) left the connection and the rows as
+    // they were: opening again would drop what the user typed.
+    const auto errorConexion = errorCierre ? std::nullopt : intentar(e.ConectarBase);
     cursor.restore();
     LimpiarTemporales(e.DirTemporal);
 
