@@ -64,8 +64,10 @@ public:
     // The herd calculations of the current model, with the service age this window shows.
     Calculos& calc() { return *calc_; }
 
-    // Runs an action of the user; a failure's own text is shown and the action ends.
-    void Protegido(const std::function<void()>& accion);
+    // Runs an action of the user; a failure's own text is shown and the action ends. With
+    // repetidas false, a grid row stored again unchanged that fails as before says nothing more
+    // (the grid's own tries: Enter again, leaving the row or the page).
+    void Protegido(const std::function<void()>& accion, bool repetidas = true);
 
     // Running totals and the recalculation of the design page.
     void CalcularSuperficies();

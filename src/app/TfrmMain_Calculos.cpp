@@ -15,11 +15,12 @@
 #include "platform/widgets/LabelText.h"
 #include "platform/widgets/WaitCursor.h"
 
-void TfrmMain::Protegido(const std::function<void()>& accion) {
+void TfrmMain::Protegido(const std::function<void()>& accion, bool repetidas) {
     try {
         accion();
     } catch (const DataError& e) {
-        dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
+        if (repetidas || !e.repeated())
+            dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
     } catch (const ReportError& e) {
         dialogs.message(e.text(), kTituloAplicacion, Dialogs::Icon::Error);
     }

@@ -22,7 +22,7 @@ void TfrmMain::EnlazarControles() {
                       edtPorcToros, edtPorcVtaTer, edtPorcVtaVaq, edtTierra, edtMejoras})
         e->onKeyPress = [this](QChar& ch) { edtPorcPrenezKeyPress(ch); };
     connect(pgcDatos, &QTabWidget::currentChanged, this, [this] {
-        if (!paginaPorPrograma_) Protegido([this] { pgcDatosChange(); });
+        if (!paginaPorPrograma_) Protegido([this] { pgcDatosChange(); }, false);
     });
 }
 

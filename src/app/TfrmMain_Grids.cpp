@@ -128,10 +128,12 @@ bool TfrmMain::ConfirmarBorrado() {
 
 bool TfrmMain::GuardarFila(DataSet& ds) {
     bool ok = false;
-    Protegido([&] {
-        ds.post();
-        ok = true;
-    });
+    Protegido(
+        [&] {
+            ds.post();
+            ok = true;
+        },
+        false);
     return ok;
 }
 

@@ -18,7 +18,7 @@ void EnTransaccion(TDM& dm, Fn escrituras) {
     QSqlDatabase db = QSqlDatabase::database(dm.connectionName(), false);
     auto falla = [&db] {
         return DataError(db.lastError().isValid()
-                             ? sqlErrorText(db.lastError())
+                             ? sqlErrorText(db.lastError(), db)
                              : QStringLiteral("No se puede abrir la base de datos"));
     };
     // A connection never opened reports the driver's own words ("Driver not loaded").

@@ -497,20 +497,69 @@ TEST_F(BackupTest, BackupThatCannotBeWrittenIsReportedAndLeavesNoFile) {
     QFile::setPermissions(soloLectura, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST_F(BackupTest, BackupOntoTheWorkingDatabaseIsRefused) {
+TEST_F(BackupTest, BackupOntoTheProgramsOwnFilesIsRefused) {
+    const QString enUso =
+        "Elija otro nombre para la copia de seguridad: ese archivo lo usa el programa.";
+    const QString temporal =
+        "Elija otra carpeta para la copia de seguridad: esa es la carpeta temporal del programa.";
+    // The folders as other names reach them: a link to each, a path through "..".
+    ASSERT_TRUE(QFile::link(dirDatos, root.path() + "/enlaceDB"));
+    ASSERT_TRUE(QFile::link(dirTemporal, root.path() + "/enlaceTEMP"));
+    ASSERT_TRUE(QFile::link(base, dirUsuario + "enlace.tulve"));
+    escribirArchivo(base + ".bak", "copia de la recuperación anterior");
+    struct Caso {
+        QString destino;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {base, enUso},
+        {dirDatos + "../DB/tulve.mdb", enUso},
+        {dirUsuario + "enlace.tulve", enUso},
+        {base + ".bak", enUso},
+        {root.path() + "/enlaceDB/tulve.mdb.bak", enUso},
+        {base + "-journal", enUso},
+        {dirTemporal + "tmp.zip", temporal},
+        {dirTemporal + "tulve.mdb.tulve", temporal},
+        {root.path() + "/enlaceTEMP/copia.tulve", temporal},
+        {dirTemporal + "sub/copia.tulve", temporal},
+    };
     const QByteArray actual = leerArchivo(base);
-    for (const QString& destino : {base, dirDatos + "../DB/tulve.mdb", dirTemporal + "tmp.zip"}) {
-        SCOPED_TRACE(destino.toStdString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.destino.toStdString());
         escribirArchivo(dirTemporal + "tmp.zip", "left over");
         dialogs.clear();
         llamadas.clear();
-        dialogs.fileAnswers = {destino};
+        dialogs.fileAnswers = {c.destino};
         EXPECT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Fallido);
-        EXPECT_EQ(mensajes(), QStringList{"Elija otro nombre para la copia de seguridad: ese "
-                                          "archivo lo usa el programa."});
+        EXPECT_EQ(mensajes(), QStringList{c.mensaje});
         EXPECT_TRUE(llamadas.isEmpty());
         EXPECT_EQ(leerArchivo(base), actual);
+        EXPECT_EQ(leerArchivo(base + ".bak"), "copia de la recuperación anterior");
     }
+    // Another name in the database folder is the user's.
+    dialogs.clear();
+    dialogs.fileAnswers = {dirDatos + "copia.tulve"};
+    EXPECT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Hecho);
+}
+
+TEST_F(BackupTest, ADamagedDatabaseIsNotBackedUp) {
+    // A page in the middle of the file overwritten: SQLite's integrity check fails on it.
+    QByteArray bytes = leerArchivo(base);
+    const int pagina = 4096;
+    ASSERT_GT(bytes.size(), 6 * pagina);
+    for (int i = 3 * pagina + 8; i < 4 * pagina; ++i) bytes[i] = char(i * 37);
+    escribirArchivo(base, bytes);
+    const QString copia = dirUsuario + "copia.tulve";
+    escribirArchivo(copia, "la copia anterior");
+    dialogs.fileAnswers = {copia};
+
+    EXPECT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Fallido);
+    EXPECT_EQ(mensajes(), QStringList{"La base de datos está dañada: no se guardó la copia de "
+                                      "seguridad y el archivo elegido no fue modificado."});
+    EXPECT_EQ(llamadas, (QStringList{"cerrar", "conectar"}));
+    EXPECT_EQ(leerArchivo(copia), "la copia anterior");
+    EXPECT_EQ(leerArchivo(base), bytes);
+    EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
 }
 
 TEST_F(BackupTest, AFailedReconnectionIsShownInsteadOfSuccess) {

@@ -13,6 +13,8 @@
 #include "app/Producto.h"
 #include "ComprobarBase.h"
 #include "app/backup/CopiarArchivo.h"
+#include "app/backup/DestinoRespaldo.h"
+#include "BaseIntegra.h"
 #include "app/backup/Temporales.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"
@@ -31,8 +33,9 @@ const QString kNoRestaurable = QStringLiteral("La copia de seguridad no puede se
 const QString kNoGuardada = QStringLiteral(
     "No es posible guardar la copia de seguridad.\n"
     "Revise los permisos del usuario y el espacio libre en el disco de destino.");
-const QString kArchivoEnUso =
-    QStringLiteral("Elija otro nombre para la copia de seguridad: ese archivo lo usa el programa.");
+const QString kBaseDanada = QStringLiteral(
+    "La base de datos está dañada: no se guardó la copia de seguridad y el archivo elegido no "
+    "fue modificado.");
 const QString kNoLeida = QStringLiteral(
     "No es posible copiar el archivo seleccionado en el directorio temporal.\n"
     "Revise los permisos del usuario y vuelva a intentar.");
@@ -122,11 +125,6 @@ bool ponerEnLugar(const QString& extraida, const QString& base, bool* sinEspacio
     return CopiarArchivo(extraida, base, sinEspacio);
 }
 
-bool mismoArchivo(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 // SQLite's side files of the working database: left by a run that ended abruptly, they belong
 // to the file being replaced and would be applied to the restored one.
 void borrarArchivosAuxiliares(const QString& base) {
@@ -142,29 +140,38 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
                                QStringLiteral("Copia de seguridad Tulve"), kFiltro, kExtension);
     if (!destino) return ResultadoRespaldo::Cancelado;
 
-    const QString t = e.DirTemporal + kZipTemporal;
-    // Copying the archive onto the working database, or onto the archive itself, destroys it.
-    if (mismoArchivo(*destino, e.DirDatos + kBase) || mismoArchivo(*destino, t)) {
-        e.dialogs.message(kArchivoEnUso, kAtencion, Dialogs::Icon::Warning);
+    // The program's own files would be destroyed, or the backup deleted at the next start.
+    if (const auto noPermitido = DestinoNoPermitido(*destino, e.DirDatos, e.DirTemporal)) {
+        e.dialogs.message(*noPermitido, kAtencion, Dialogs::Icon::Warning);
         return ResultadoRespaldo::Fallido;
     }
+    const QString t = e.DirTemporal + kZipTemporal;
+    const QString base = e.DirDatos + kBase;
     QCoreApplication::processEvents();
     WaitCursor cursor;
 
     bool hecho = false;
+    bool danada = false;
     auto errorCierre = intentar(e.CerrarBase);
     if (!errorCierre) {
+        // A damaged file would be refused by the restore: the user is told now, while the
+        // previous backups still hold the data.
+        danada = QFileInfo::exists(base) && !BaseIntegra(base);
         // The archive is made in the temporary folder, then copied beside the chosen name and
         // renamed onto it: the user's file is either the complete backup or what it was.
-        hecho =
-            ZipArchive::writeSingleFile(t, kBase, e.DirDatos + kBase) && CopiarArchivo(t, *destino);
+        hecho = !danada && ZipArchive::writeSingleFile(t, kBase, base) && CopiarArchivo(t, *destino);
     }
-    const auto errorConexion = intentar(e.ConectarBase);
+    // A close refused (a grid row that cannot be stored) left the connection and the rows as
+    // they were: opening again would drop what the user typed.
+    const auto errorConexion = errorCierre ? std::nullopt : intentar(e.ConectarBase);
     cursor.restore();
     LimpiarTemporales(e.DirTemporal);
 
     mostrarError(e.dialogs, errorCierre);
-    if (!errorCierre && !hecho) e.dialogs.message(kNoGuardada, kAtencion, Dialogs::Icon::Warning);
+    if (danada)
+        e.dialogs.message(kBaseDanada, kAtencion, Dialogs::Icon::Warning);
+    else if (!errorCierre && !hecho)
+        e.dialogs.message(kNoGuardada, kAtencion, Dialogs::Icon::Warning);
     mostrarError(e.dialogs, errorConexion);
     if (!hecho || errorConexion) return ResultadoRespaldo::Fallido;
     e.dialogs.message(QStringLiteral("Copia de seguridad finalizada."), kAtencion,

@@ -9,7 +9,8 @@ struct EntornoRespaldo {
     Dialogs& dialogs;
     QString DirTemporal;  // ends with "/"
     QString DirDatos;     // ends with "/"; holds "tulve.mdb"
-    // Closes the database connection and every dataset on it.
+    // Stores the grids' pending rows, then closes the database connection and every dataset on
+    // it; when a row cannot be stored, throws with nothing closed.
     std::function<void()> CerrarBase;
     // Opens it again (the data module's ConectarBase); may throw (DataError, std::exception).
     std::function<void()> ConectarBase;

@@ -581,10 +581,16 @@ void DataSet::post() {
     const int row = cursor_;
     QVector<QVariant> values = buffer_;
     // A failed write throws here: state and buffer stay as they are.
-    if (state_ == DataSetState::Insert)
-        writeInsert(values);
-    else if (changed_.contains(true))
-        writeUpdate(rows_[size_t(row)].values, values, changed_);
+    try {
+        if (state_ == DataSetState::Insert)
+            writeInsert(values);
+        else if (changed_.contains(true))
+            writeUpdate(rows_[size_t(row)].values, values, changed_);
+    } catch (DataError& e) {
+        e.setRepeated(e.text() == postFailure_);
+        postFailure_ = e.text();
+        throw;
+    }
 
     rows_[size_t(row)].values = values;
     buffer_.clear();
@@ -679,6 +685,7 @@ void DataSet::setBufferValue(int fieldIndex, const QVariant& v) {
     if (!inNewRecord_) bufferTouched_ = true;
     if (sameValue(buffer_[fieldIndex], v)) return;
     buffer_[fieldIndex] = v;
+    postFailure_.clear();  // another row to store
     // Only a real difference from the stored row is written back.
     changed_[fieldIndex] = state_ == DataSetState::Insert ||
                            !sameValue(rows_[size_t(cursor_)].values.value(fieldIndex), v);
@@ -720,6 +727,7 @@ void DataSet::enableControls() {
 void DataSet::setState(DataSetState s) {
     if (state_ == s) return;
     state_ = s;
+    postFailure_.clear();
     if (!controlsDisabled()) emit stateChanged(s);
 }
 

@@ -92,7 +92,9 @@ public:
     void edit();    // Browse -> Edit on the current row (an empty dataset appends)
     void append();  // new row at the end, Insert state; new-record then after-insert events
     void insert();  // same as append here (rows are not ordered by position)
-    void post();    // writes only the changed columns; reads the key of a new row
+    // Writes only the changed columns; reads the key of a new row. A failure leaves the row
+    // being edited; the same failure again for the row unchanged since is marked repeated.
+    void post();
     void cancel();  // discards the buffer; after-cancel event
     void remove();  // deletes the current row; cursor on the next row, or the previous
     // A field was set since edit/append began (what the new-record event sets does not count).
@@ -183,6 +185,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     bool bufferTouched_ = false;
+    QString postFailure_;  // why the row being edited, as it stands, could not be stored
     Bookmark nextId_ = 1;
     DataSetState state_ = DataSetState::Inactive;
     int disableCount_ = 0;

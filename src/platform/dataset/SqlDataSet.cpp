@@ -88,9 +88,9 @@ QVariant typedValue(const SqliteStatement& q, int column, FieldType type) {
 QSqlQuery runStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DataError(sqlErrorText(q.lastError()));
+    if (!q.prepare(sql)) throw DataError(sqlErrorText(q.lastError(), db));
     for (const QVariant& v : binds) q.addBindValue(v);
-    if (!q.exec()) throw DataError(sqlErrorText(q.lastError()));
+    if (!q.exec()) throw DataError(sqlErrorText(q.lastError(), db));
     return q;
 }
 

@@ -26,14 +26,14 @@ public:
 
     void show(const QString& text) { dialogs().message(text, caption_, Dialogs::Icon::Error); }
 
-    // Runs f; a failure is shown and answers false.
+    // Runs f; a failure is shown (unless the user was told already) and answers false.
     template <class F>
     bool run(F&& f) {
         try {
             f();
             return true;
         } catch (const DataError& e) {
-            show(e.text());
+            if (!e.repeated()) show(e.text());
         } catch (const std::exception& e) {
             show(QString::fromUtf8(e.what()));
         }

@@ -1,9 +1,14 @@
 // The engine's failures in the words the user reads.
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <QDir>
 #include <QFile>
 #include <functional>
 
 #include "SqlFixture.h"
 #include "platform/dataset/DataError.h"
+#include "support/CarpetaSoloLectura.h"
 
 namespace {
 
@@ -24,11 +29,11 @@ protected:
         }
         return QStringLiteral("<no failure>");
     }
-    QString storeOneRow() {
-        return failure([this] {
+    QString storeOneRow(int qty = 11) {
+        return failure([this, qty] {
             auto ds = openQuery("SELECT * FROM Items");
             ds->edit();
-            ds->fieldByName("Qty")->setAsInteger(11);
+            ds->fieldByName("Qty")->setAsInteger(qty);
             ds->post();
         });
     }
@@ -52,6 +57,35 @@ TEST_F(SqlErrorTextTest, TheFilesCommonConditionsInSpanishAnyOtherFailureWithIts
     // Anything else: a Spanish lead, then the engine's own words.
     EXPECT_EQ(failure([this] { openQuery("SELECT * FROM Missing"); }),
               "Error de la base de datos: no such table: Missing");
+}
+
+// The file may be written but its folder may not: SQLite cannot make its journal there. The
+// folder is named, as the permissions (or the file system) refuse it.
+TEST_F(SqlErrorTextTest, AFolderThatCannotBeWrittenIsNamedNotTheFile) {
+    const QString esperado =
+        "La carpeta de la base de datos es de solo lectura: no se pueden guardar los cambios. "
+        "Revise los permisos de la carpeta \"" + QDir::toNativeSeparators(folder()) + "\".";
+    {
+        // The permissions, as for a user who may not write there.
+        CarpetaSoloLectura carpeta(folder());
+        ASSERT_TRUE(carpeta.cerrada());
+        EXPECT_EQ(storeOneRow(12), esperado);
+    }
+    EXPECT_EQ(storeOneRow(13), "<no failure>");
+
+    // A file system mounted read-only over the folder after the file was opened; seen by this
+    // test process only.
+    const QByteArray ruta = QFile::encodeName(folder());
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(ruta.constData(), ruta.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    const bool soloLectura = ::mount(nullptr, ruta.constData(), nullptr,
+                                     MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    const QString texto = storeOneRow(14);
+    ::umount2(ruta.constData(), MNT_DETACH);
+    ASSERT_TRUE(soloLectura);
+    EXPECT_EQ(texto, esperado);
 }
 
 TEST_F(SqlErrorTextTest, AFileDeletedOrReplacedWhileOpenIsSaidSo) {
