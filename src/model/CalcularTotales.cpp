@@ -24,23 +24,10 @@ private:
 }  // namespace
 
 void CalcularSuperficies(TDM& dm, TotalesCorrientes& totales) {
-    totales.SuperficieTotal = 0;
-    totales.SuperficieGanadera = 0;
     SqlDataSet& ds = *dm.tabSuperficie;
-    if (!ds.active()) return;
-    ControlesDesactivados quietos(ds);
-    Field* sup = ds.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    Field* rac = ds.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
-    Field* ocu = ds.fieldByName(QStringLiteral("SuperficieOcupacion"));
-    for (ds.first(); !ds.eof(); ds.next()) {
-        const long double superficie = sup->asFloat();
-        // Only a resource that feeds counts as livestock area.
-        if (rac->asFloat() != 0)
-            totales.SuperficieGanadera =
-                Simple(superficie * ocu->asInteger() / 12 + totales.SuperficieGanadera);
-        totales.SuperficieTotal = Simple(superficie + totales.SuperficieTotal);
-    }
-    ds.first();
+    // The cell handlers sum the rows the same way: the totals never depend on the way there.
+    SumarSuperficies(ds, totales);
+    if (ds.active()) ds.first();
 }
 
 void CalcularSuplementacion(TDM& dm, TotalesCorrientes& totales) {
