@@ -216,6 +216,7 @@ private:
     void valoresCostoNuevo(DataSet& ds, const QString& tipo);
     void sumarSuperficies(DataSet& ds);
     void sumarGanadera(DataSet& ds);
+    void sumarSuplementacion(DataSet& ds);
     struct TotalesForrajeros {
         float SuperficieTotal, SuperficieGanadera;
     };

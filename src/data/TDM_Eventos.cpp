@@ -141,11 +141,17 @@ void TDM::olvidarTotales(DataSet& ds) {
     if (&ds == tabSuplementos) totalSuplementosAntes_.reset();
 }
 
-// The forage totals summed again from the rows, the edit in progress included: an adjustment
-// in single precision would keep the trace of a large figure typed before.
+// The totals summed again from the rows, the edit in progress included: an adjustment in
+// single precision would keep the trace of a large figure typed before.
 void TDM::sumarSuperficies(DataSet& ds) {
     guardarTotalesAntesDeEditar(ds);
     SumarSuperficies(ds, Totales);
+}
+
+void TDM::sumarSuplementacion(DataSet& ds) {
+    guardarTotalesAntesDeEditar(ds);
+    SumarSuplementacion(ds, Totales);
+    escribirEtiqueta(EtiquetaTotal::Suplementacion);
 }
 
 // The rations decide whether a resource feeds: the livestock area changes when they leave 0
@@ -304,15 +310,11 @@ void TDM::tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString
     const float nuevo = leerDecimal(Text);
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
-    const long double viejo = Sender.asFloat();
     // Only a supplement that feeds counts, as in the full recomputation.
-    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
-        guardarTotalesAntesDeEditar(ds);
-        Totales.TotalSuplementacion = Simple(Totales.TotalSuplementacion + nuevo - viejo);
-        escribirEtiqueta(EtiquetaTotal::Suplementacion);
-    }
+    const bool alimenta = campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0;
     Sender.setAsFloat(nuevo);
     if (nuevo == 0) campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
+    if (alimenta) sumarSuplementacion(ds);
 }
 
 // A supplement's tons count from the moment its rations per ton leave 0, and stop when they
@@ -322,11 +324,5 @@ void TDM::tabSuplementosSuperficieRac_Ha_AnoSetText(Field& Sender, const QString
     if (!ds.isEditing()) ds.edit();
     const bool alimentaba = Sender.asFloat() != 0;
     Sender.setAsString(Text);
-    const bool alimenta = Sender.asFloat() != 0;
-    if (alimenta == alimentaba) return;
-    guardarTotalesAntesDeEditar(ds);
-    const long double toneladas = campo(ds, "SuperficieSuperficie").asFloat();
-    Totales.TotalSuplementacion = alimenta ? Simple(Totales.TotalSuplementacion + toneladas)
-                                           : Simple(Totales.TotalSuplementacion - toneladas);
-    escribirEtiqueta(EtiquetaTotal::Suplementacion);
+    if ((Sender.asFloat() != 0) != alimentaba) sumarSuplementacion(ds);
 }

@@ -35,6 +35,19 @@ void SumarSuperficies(const DataSet& ds, TotalesCorrientes& totales) {
     }
 }
 
+void SumarSuplementacion(const DataSet& ds, TotalesCorrientes& totales, int sinFila) {
+    totales.TotalSuplementacion = 0;
+    if (!ds.active()) return;
+    const int sup = ds.fieldByName(QStringLiteral("SuperficieSuperficie"))->index();
+    const int rac = ds.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"))->index();
+    for (int fila = 0; fila < ds.recordCount(); ++fila) {
+        // Only a supplement that feeds counts.
+        if (fila != sinFila && cifra(ds, fila, rac) != 0)
+            totales.TotalSuplementacion =
+                Simple(totales.TotalSuplementacion + cifra(ds, fila, sup));
+    }
+}
+
 QString TextoSupTot(float superficieTotal, const QLocale& loc) {
     return numfmt::formatGrouped(superficieTotal, loc) + QStringLiteral(" ha");
 }

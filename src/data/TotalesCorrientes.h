@@ -18,6 +18,10 @@ struct TotalesCorrientes {
 // precision after each row, so that a large figure once typed leaves no trace when it goes.
 void SumarSuperficies(const DataSet& forrajes, TotalesCorrientes& totales);
 
+// TotalSuplementacion of the supplement rows as they stand, in the same manner; the row
+// `sinFila` (a row about to be deleted) left out.
+void SumarSuplementacion(const DataSet& suplementos, TotalesCorrientes& totales, int sinFila = -1);
+
 // Label texts of the three totals: "1.000 ha" (grouped whole number) and "15 ton" (F0).
 QString TextoSupTot(float superficieTotal, const QLocale& loc = QLocale());
 QString TextoSupGan(float superficieGanadera, const QLocale& loc = QLocale());
