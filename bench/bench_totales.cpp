@@ -22,6 +22,7 @@
 
 #include "CorrerBancos.h"
 #include "FirstDatabase.h"
+#include "VentanaAbierta.h"
 #include "app/TfrmMain.h"
 #include "data/TDM.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -50,29 +51,12 @@ void CrearBase(const QString& path, int filas) {
     QSqlDatabase::removeDatabase("bench-setup");
 }
 
-struct Ventana {
+struct Ventana : VentanaAbierta {
     int filas;
-    QTemporaryDir appData;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TfrmMain> win;
 
     explicit Ventana(int n) : filas(n) {
-        const QString base = appData.path();
-        QDir().mkpath(base + "/TULVE/DB");
-        CrearBase(base + "/TULVE/DB/tulve.mdb", n);
-        dm = std::make_unique<TDM>(dialogs, QString("bench-totales-%1").arg(n));
-        win = std::make_unique<TfrmMain>(*dm, dialogs, base);
-        win->show();
-        if (!QTest::qWaitFor([this] { return win->startSequenceRan(); }, 60000)) qFatal("start");
-        win->activateWindow();
-        if (!QTest::qWaitForWindowActive(win.get())) qFatal("not active");
-        QApplication::processEvents();
-        if (!dialogs.shown.empty()) qFatal("start: %s", qPrintable(dialogs.lastText()));
-    }
-    ~Ventana() {
-        win.reset();
-        dm.reset();
+        CrearBase(archivo(), n);
+        abrir(QString("bench-totales-%1").arg(n));
     }
     // The forage grid of the design page, with the focus.
     DbGrid* grilla(benchmark::State& state) {
