@@ -40,10 +40,11 @@ void CrearBase(const QString& path, int filas) {
         if (!db.open()) qFatal("open");
         QSqlQuery q(db);
         const QString sql =
-            QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                    "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
-                    "SuperficieSuperficie, SuperficieRac_Ha_Ano, SuperficieOcupacion) SELECT 1, "
-                    "'Recurso ' || i, 10, 100, 12 FROM n")
+            QString(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
+                "SuperficieSuperficie, SuperficieRac_Ha_Ano, SuperficieOcupacion) SELECT 1, "
+                "'Recurso ' || i, 10, 100, 12 FROM n")
                 .arg(filas - 7);
         if (!q.exec(sql)) qFatal("%s", qPrintable(q.lastError().text()));
         db.close();
@@ -108,16 +109,14 @@ void Area(benchmark::State& state, int filas, Qt::Key tecla) {
 int main(int argc, char** argv) {
     auto registrar = [] {
         for (int filas : {10, 1000, 10000}) {
-            benchmark::RegisterBenchmark(("BM_AreaPendiente/" + std::to_string(filas)).c_str(),
-                                         [filas](benchmark::State& s) {
-                                             Area(s, filas, Qt::Key_Tab);
-                                         })
+            benchmark::RegisterBenchmark(
+                ("BM_AreaPendiente/" + std::to_string(filas)).c_str(),
+                [filas](benchmark::State& s) { Area(s, filas, Qt::Key_Tab); })
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.2);
-            benchmark::RegisterBenchmark(("BM_AreaGuardada/" + std::to_string(filas)).c_str(),
-                                         [filas](benchmark::State& s) {
-                                             Area(s, filas, Qt::Key_Return);
-                                         })
+            benchmark::RegisterBenchmark(
+                ("BM_AreaGuardada/" + std::to_string(filas)).c_str(),
+                [filas](benchmark::State& s) { Area(s, filas, Qt::Key_Return); })
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.2);
         }

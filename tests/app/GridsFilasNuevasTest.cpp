@@ -29,9 +29,10 @@ protected:
         return guardado(sql).toInt();
     }
     int sinDescripcion() {
-        return guardado("SELECT (SELECT COUNT(*) FROM Costos WHERE COALESCE(CostoNombre, '')='') "
-                        "+ (SELECT COUNT(*) FROM Superficies WHERE "
-                        "COALESCE(SuperficieNombre, '')='')")
+        return guardado(
+                   "SELECT (SELECT COUNT(*) FROM Costos WHERE COALESCE(CostoNombre, '')='') "
+                   "+ (SELECT COUNT(*) FROM Superficies WHERE "
+                   "COALESCE(SuperficieNombre, '')='')")
             .toInt();
     }
     // The focus to the next control of the page, outside the grid.
@@ -75,8 +76,7 @@ TEST_F(FilasNuevas, AnEmptyNewRowIsNeverStoredATypedOneIs) {
         {"a click on another row", [this](DbGrid* g) { clic(g, 0, 1); }},
     };
     ASSERT_EQ(sinDescripcion(), 0);
-    for (DbGrid* g :
-         {w->dbgDatosSuplementos, w->dbgCostos, w->dbgEstructura, w->dbgSuperficieAV}) {
+    for (DbGrid* g : {w->dbgDatosSuplementos, w->dbgCostos, w->dbgEstructura, w->dbgSuperficieAV}) {
         for (const Final& f : finales) {
             for (bool escrita : {false, true}) {
                 SCOPED_TRACE(g->objectName().toStdString() + ", " + f.como +
@@ -112,14 +112,14 @@ TEST_F(FilasNuevas, AnEmptyNewRowIsNeverStoredATypedOneIs) {
                 // The next case starts from the same rows (blank ones included, were any stored).
                 dm().qryCalculo->execute(
                     "DELETE FROM Costos WHERE COALESCE(CostoNombre, '') IN ('', 'Nuevo')");
-                dm().qryCalculo->execute("DELETE FROM Superficies WHERE "
-                                         "COALESCE(SuperficieNombre, '') IN ('', 'Nuevo')");
+                dm().qryCalculo->execute(
+                    "DELETE FROM Superficies WHERE "
+                    "COALESCE(SuperficieNombre, '') IN ('', 'Nuevo')");
                 w->ActualizarModelo();
             }
         }
     }
 }
-
 
 // Description, Tab, figures, Enter, Down, the next description: one stored row per row typed,
 // their figures in the totals and the design page recalculated from them.
@@ -132,9 +132,16 @@ TEST_F(FilasNuevas, KeyboardEntryStoresOneRowPerRowTyped) {
         const char* tabla;
     };
     const Entrada entradas[] = {
-        {w->dbgEstructura, {"12"}, false, "12 ton", "Costos WHERE CostoTipo='E' AND CostoPrecio=12"},
+        {w->dbgEstructura,
+         {"12"},
+         false,
+         "12 ton",
+         "Costos WHERE CostoTipo='E' AND CostoPrecio=12"},
         {w->dbgCostos, {"12"}, true, "12 ton", "Costos WHERE CostoTipo='C' AND CostoPrecio=12"},
-        {w->dbgDatosSuplementos, {"10", "10000"}, false, "52 ton",
+        {w->dbgDatosSuplementos,
+         {"10", "10000"},
+         false,
+         "52 ton",
          "Superficies WHERE SuperficieSuperficie=10 AND SuperficieRac_Ha_Ano=10000"},
     };
     constexpr int kFilas = 4;
@@ -160,12 +167,12 @@ TEST_F(FilasNuevas, KeyboardEntryStoresOneRowPerRowTyped) {
         }
         salir(g);
         EXPECT_EQ(guardadas(g), antes + kFilas);
-        EXPECT_EQ(guardado(QStringLiteral("SELECT COUNT(*) FROM %1 AND %2 LIKE 'Item_'")
-                               .arg(QString::fromUtf8(e.tabla),
-                                    g->dataSet()->fieldByName(g->columns()[0].fieldName)
-                                        ->fieldName()))
-                      .toInt(),
-                  kFilas);
+        EXPECT_EQ(
+            guardado(QStringLiteral("SELECT COUNT(*) FROM %1 AND %2 LIKE 'Item_'")
+                         .arg(QString::fromUtf8(e.tabla),
+                              g->dataSet()->fieldByName(g->columns()[0].fieldName)->fieldName()))
+                .toInt(),
+            kFilas);
         EXPECT_EQ(sinDescripcion(), 0);
         EXPECT_EQ(pitidos, 0);
         EXPECT_EQ(w->lblSuplementacion->text(), e.suplementacion);

@@ -279,8 +279,7 @@ void DbGrid::enter() {
     const bool wasOpen = isEditorOpen();
     if (wasOpen && !commitEditor()) return;
     DataSet* ds = dataSet();
-    const bool untouchedNewRow =
-        ds && ds->state() == DataSetState::Insert && !ds->modified();
+    const bool untouchedNewRow = ds && ds->state() == DataSetState::Insert && !ds->modified();
     QChar ch('\r');
     if (onKeyPress) {
         if (!errors_.run([&] { onKeyPress(*this, ch); })) return;
