@@ -214,6 +214,7 @@ private:
     void escribirEtiqueta(EtiquetaTotal e);
     void valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion);
     void valoresCostoNuevo(DataSet& ds, const QString& tipo);
+    // The totals summed again from the rows of the dataset being edited.
     void sumarSuperficies(DataSet& ds);
     void sumarGanadera(DataSet& ds);
     void sumarSuplementacion(DataSet& ds);
