@@ -30,6 +30,7 @@
 
 #include "CorrerBancos.h"
 #include "FirstDatabase.h"
+#include "VentanaAbierta.h"
 #include "app/TfrmMain.h"
 #include "data/TDM.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -87,30 +88,13 @@ void CrearBase(const QString& path, int modelos) {
 }
 
 // The real main window, offscreen, over a file of `modelos` models; model 1 is current.
-struct Ventana {
+struct Ventana : VentanaAbierta {
     int modelos;
-    QTemporaryDir appData;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TfrmMain> win;
 
     explicit Ventana(int n) : modelos(n) {
-        const QString base = appData.path();
-        QDir().mkpath(base + "/TULVE/DB");
-        CrearBase(base + "/TULVE/DB/tulve.mdb", n);
+        CrearBase(archivo(), n);
         static int conexiones = 0;
-        dm = std::make_unique<TDM>(dialogs, QString("bench-ventana-%1").arg(++conexiones));
-        win = std::make_unique<TfrmMain>(*dm, dialogs, base);
-        win->show();
-        if (!QTest::qWaitFor([this] { return win->startSequenceRan(); }, 60000)) qFatal("start");
-        win->activateWindow();
-        if (!QTest::qWaitForWindowActive(win.get())) qFatal("not active");
-        QApplication::processEvents();
-        if (!dialogs.shown.empty()) qFatal("start: %s", qPrintable(dialogs.lastText()));
-    }
-    ~Ventana() {
-        win.reset();
-        dm.reset();
+        abrir(QString("bench-ventana-%1").arg(++conexiones));
     }
 
     int ultimoId() {

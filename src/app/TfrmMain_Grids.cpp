@@ -155,13 +155,9 @@ void TfrmMain::dbgDatosSuplementosxKeyDown(DbGrid&, int& Key, Qt::KeyboardModifi
     Protegido([this] {
         DataSet& ds = *DM.tabSuplementos;
         if (ds.isEmpty()) return;
-        // Only a row that feeds was counted: only such a row's tons leave the total.
-        if (ds.fieldByName("SuperficieRac_Ha_Ano")->asFloat() != 0) {
-            TotalesCorrientes& t = DM.Totales;
-            t.TotalSuplementacion = float(static_cast<long double>(t.TotalSuplementacion) -
-                                          ds.fieldByName("SuperficieSuperficie")->asFloat());
-            setLabelText(lblSuplementacion, TextoSuplementacion(t.TotalSuplementacion));
-        }
+        // The total without the row is shown before the row goes.
+        SumarSuplementacion(ds, DM.Totales, ds.recNo());
+        setLabelText(lblSuplementacion, TextoSuplementacion(DM.Totales.TotalSuplementacion));
         ds.remove();
         ActualizarCalculos2();
     });

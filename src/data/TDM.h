@@ -214,8 +214,10 @@ private:
     void escribirEtiqueta(EtiquetaTotal e);
     void valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion);
     void valoresCostoNuevo(DataSet& ds, const QString& tipo);
-    void ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
-                                    long double superficie, long double meses);
+    // The totals summed again from the rows of the dataset being edited.
+    void sumarSuperficies(DataSet& ds);
+    void sumarGanadera(DataSet& ds);
+    void sumarSuplementacion(DataSet& ds);
     struct TotalesForrajeros {
         float SuperficieTotal, SuperficieGanadera;
     };

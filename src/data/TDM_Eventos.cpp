@@ -141,6 +141,27 @@ void TDM::olvidarTotales(DataSet& ds) {
     if (&ds == tabSuplementos) totalSuplementosAntes_.reset();
 }
 
+// The totals summed again from the rows, the edit in progress included: an adjustment in
+// single precision would keep the trace of a large figure typed before.
+void TDM::sumarSuperficies(DataSet& ds) {
+    guardarTotalesAntesDeEditar(ds);
+    SumarSuperficies(ds, Totales);
+}
+
+void TDM::sumarSuplementacion(DataSet& ds) {
+    guardarTotalesAntesDeEditar(ds);
+    SumarSuplementacion(ds, Totales);
+    escribirEtiqueta(EtiquetaTotal::Suplementacion);
+}
+
+// The rations decide whether a resource feeds: the livestock area changes when they leave 0
+// or come back to it.
+void TDM::sumarGanadera(DataSet& ds) {
+    const float antes = Totales.SuperficieGanadera;
+    sumarSuperficies(ds);
+    if (Totales.SuperficieGanadera != antes) escribirEtiqueta(EtiquetaTotal::SupGan);
+}
+
 // --- Dataset events.
 
 void TDM::tabSuperficieAfterPost(DataSet& ds) {
@@ -238,23 +259,15 @@ void TDM::tabSuperficieSuperficieSuperficieSetText(Field& Sender, const QString&
     const float nuevo = leerDecimal(Text);
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
-    const long double viejo = Sender.asFloat();
-    guardarTotalesAntesDeEditar(ds);
-    TotalesCorrientes& t = Totales;
-    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
-        const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-        t.SuperficieGanadera =
-            Simple((t.SuperficieGanadera - meses * viejo / 12) + meses * nuevo / 12);
-    }
-    t.SuperficieTotal = Simple(t.SuperficieTotal - viejo + nuevo);
-    escribirEtiqueta(EtiquetaTotal::SupTot);
-    escribirEtiqueta(EtiquetaTotal::SupGan);
     Sender.setAsFloat(nuevo);
     if (nuevo == 0) {
         // A resource without area feeds nothing.
         campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
         campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(0);
     }
+    sumarSuperficies(ds);
+    escribirEtiqueta(EtiquetaTotal::SupTot);
+    escribirEtiqueta(EtiquetaTotal::SupGan);
 }
 
 void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& Text) {
@@ -265,27 +278,10 @@ void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& 
         throw ConversionError(QStringLiteral("'%1' no es un valor entero válido").arg(Text));
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
-    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
-        guardarTotalesAntesDeEditar(ds);
-        TotalesCorrientes& t = Totales;
-        const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
-        const long double viejo = Sender.asInteger();
-        t.SuperficieGanadera =
-            Simple((long double)t.SuperficieGanadera - Simple(superficie * viejo / 12) +
-                   Simple(superficie * nuevo / 12));
-        escribirEtiqueta(EtiquetaTotal::SupGan);
-    }
     Sender.setAsInteger(int(nuevo));
-}
-
-// A resource starts feeding when its rations leave 0, and stops when they come back to 0.
-void TDM::ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
-                                     long double superficie, long double meses) {
-    if ((nuevo != 0) == (viejo != 0)) return;
-    guardarTotalesAntesDeEditar(ds);
-    TotalesCorrientes& t = Totales;
-    t.SuperficieGanadera = nuevo != 0 ? Simple(superficie * meses / 12 + t.SuperficieGanadera)
-                                      : Simple(t.SuperficieGanadera - superficie * meses / 12);
+    // The months count only where the resource feeds.
+    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() == 0) return;
+    sumarSuperficies(ds);
     escribirEtiqueta(EtiquetaTotal::SupGan);
 }
 
@@ -293,40 +289,32 @@ void TDM::tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString&
     const float nuevo = leerRaciones(Text);
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
-    const long double viejo = Sender.asFloat();
-    const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
     const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-    ajustarGanaderaPorRaciones(ds, viejo, nuevo, superficie, meses);
     if (meses != 0) campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(double(meses * nuevo / 12 / 365));
     Sender.setAsInteger(entero(nuevo));
+    sumarGanadera(ds);
 }
 
 void TDM::tabSuperficieSuperficieRac_Ha_DiaSetText(Field& Sender, const QString& Text) {
     const float nuevo = leerDecimal(Text);
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
-    const long double viejo = Sender.asFloat();
-    const long double superficie = campo(ds, "SuperficieSuperficie").asFloat();
     const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-    ajustarGanaderaPorRaciones(ds, viejo, nuevo, superficie, meses);
     if (meses != 0)
         campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(entero(nuevo / (meses / 12 / 365)));
     Sender.setAsFloat(nuevo);
+    sumarGanadera(ds);
 }
 
 void TDM::tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString& Text) {
     const float nuevo = leerDecimal(Text);
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
-    const long double viejo = Sender.asFloat();
     // Only a supplement that feeds counts, as in the full recomputation.
-    if (campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0) {
-        guardarTotalesAntesDeEditar(ds);
-        Totales.TotalSuplementacion = Simple(Totales.TotalSuplementacion + nuevo - viejo);
-        escribirEtiqueta(EtiquetaTotal::Suplementacion);
-    }
+    const bool alimenta = campo(ds, "SuperficieRac_Ha_Ano").asFloat() != 0;
     Sender.setAsFloat(nuevo);
     if (nuevo == 0) campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(0);
+    if (alimenta) sumarSuplementacion(ds);
 }
 
 // A supplement's tons count from the moment its rations per ton leave 0, and stop when they
@@ -336,11 +324,5 @@ void TDM::tabSuplementosSuperficieRac_Ha_AnoSetText(Field& Sender, const QString
     if (!ds.isEditing()) ds.edit();
     const bool alimentaba = Sender.asFloat() != 0;
     Sender.setAsString(Text);
-    const bool alimenta = Sender.asFloat() != 0;
-    if (alimenta == alimentaba) return;
-    guardarTotalesAntesDeEditar(ds);
-    const long double toneladas = campo(ds, "SuperficieSuperficie").asFloat();
-    Totales.TotalSuplementacion = alimenta ? Simple(Totales.TotalSuplementacion + toneladas)
-                                           : Simple(Totales.TotalSuplementacion - toneladas);
-    escribirEtiqueta(EtiquetaTotal::Suplementacion);
+    if ((Sender.asFloat() != 0) != alimentaba) sumarSuplementacion(ds);
 }

@@ -2,6 +2,7 @@
 // Driving the main window's grids with keys, as a user does.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,19 @@ protected:
             teclear(text);
         }
         tecla(Qt::Key_Return);
+    }
+
+    // Pastes the text over the cell's text, as Ctrl+V in its opened editor does.
+    static void pegar(DbGrid* g, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        tecla(Qt::Key_F2);
+        ASSERT_TRUE(g->isEditorOpen());
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        tecla(Qt::Key_V, Qt::ControlModifier);
+    }
+    // The row whose field holds that text, -1 when none.
+    static int fila(DataSet* ds, const char* field, const char* text) {
+        return ds->findRow(QString::fromUtf8(field), QString::fromUtf8(text));
     }
 
     // A figure as stored in the file.

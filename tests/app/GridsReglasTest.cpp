@@ -231,16 +231,21 @@ TEST_F(Reglas, UnitColumnsTakeThePickListOnly) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.grid->objectName().toStdString());
+        int pitidos = 0;  // every key refused aloud
+        k.grid->onBeep = [&] { ++pitidos; };
         celda(k.grid, 0, k.col);
         teclear("$x");
         tecla(Qt::Key_Backspace);
         EXPECT_FALSE(k.grid->isEditorOpen());
         EXPECT_EQ(campo(k.grid->dataSet(), k.field).asString(), k.antes);
+        EXPECT_EQ(pitidos, 3);
         tecla(Qt::Key_F2);
         auto* cb = qobject_cast<QComboBox*>(k.grid->cellEditor());
         ASSERT_NE(cb, nullptr);
         teclear("$");
         EXPECT_EQ(cb->currentText(), k.antes);
+        EXPECT_EQ(pitidos, 4);
+        k.grid->onBeep = nullptr;
         tecla(Qt::Key_Down, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return cb->view()->isVisible(); }, 1000));
         QTest::keyClick(cb->view(), Qt::Key_Down);

@@ -1,5 +1,6 @@
 // The supplement total while the user types and deletes in the supplement grid: after every
-// step it is what the full recomputation makes of the rows, whatever the order of the edits.
+// step it is what the full recomputation makes of the rows, whatever the order of the edits
+// and however large the figures typed before.
 #include "GridsHelpers.h"
 #include "data/TotalesCorrientes.h"
 #include "model/CalcularTotales.h"
@@ -47,6 +48,8 @@ TEST_F(Suplementacion, TheTotalIsAlwaysWhatTheFullRecomputationGives) {
     };
     const Paso pasos[] = {
         {"tons on a row without rations", "Sorgo", Toneladas, "30", "12 ton"},
+        {"a huge figure", "Maíz", Toneladas, "3,4E38", nullptr},
+        {"the old figure back", "Maíz", Toneladas, "12", "12 ton"},
         {"its first rations", "Sorgo", Raciones, "40", "42 ton"},
         {"its tons while it feeds", "Sorgo", Toneladas, "50", "62 ton"},
         {"its rations emptied", "Sorgo", Raciones, "", "12 ton"},
@@ -54,8 +57,11 @@ TEST_F(Suplementacion, TheTotalIsAlwaysWhatTheFullRecomputationGives) {
         {"rations changed, still feeding", "Sorgo", Raciones, "10", "62 ton"},
         {"rations back to 0", "Sorgo", Raciones, "0", "12 ton"},
         {"tons again without rations", "Sorgo", Toneladas, "20", "12 ton"},
-        {"deleting the row without rations", "Sorgo", Borrar, nullptr, "12 ton"},
-        {"deleting the row that feeds", "Maíz", Borrar, nullptr, "0 ton"},
+        {"a huge figure on the row that feeds", "Maíz", Toneladas, "3E38", nullptr},
+        {"rations on the other row", "Sorgo", Raciones, "5", nullptr},
+        {"deleting the row of the huge figure", "Maíz", Borrar, nullptr, "20 ton"},
+        {"rations back to 0 on the last row", "Sorgo", Raciones, "0", "0 ton"},
+        {"deleting the row without rations", "Sorgo", Borrar, nullptr, "0 ton"},
     };
     DbGrid* g = w->dbgDatosSuplementos;
     for (const Paso& p : pasos) {
@@ -71,7 +77,9 @@ TEST_F(Suplementacion, TheTotalIsAlwaysWhatTheFullRecomputationGives) {
             escribir(g, r, p.columna, QString::fromUtf8(p.texto));
             ASSERT_EQ(dm().tabSuplementos->state(), DataSetState::Browse);  // stored
         }
-        EXPECT_EQ(w->lblSuplementacion->text(), QString::fromUtf8(p.etiqueta));
+        if (p.etiqueta) {
+            EXPECT_EQ(w->lblSuplementacion->text(), QString::fromUtf8(p.etiqueta));
+        }
         const float completo = recomputado();
         EXPECT_EQ(dm().Totales.TotalSuplementacion, completo);
         EXPECT_EQ(w->lblSuplementacion->text(), TextoSuplementacion(completo));

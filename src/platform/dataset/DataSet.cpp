@@ -575,6 +575,11 @@ void DataSet::dropInsertRow() {
 void DataSet::post() {
     checkActive();
     if (!isEditing()) return;
+    // A new row nobody wrote to holds nothing worth storing: it goes, however the row ends.
+    if (state_ == DataSetState::Insert && !bufferTouched_) {
+        cancel();
+        return;
+    }
     fire(beforePost, *this);
     if (!isEditing()) return;
 

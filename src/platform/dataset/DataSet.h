@@ -92,8 +92,10 @@ public:
     void edit();    // Browse -> Edit on the current row (an empty dataset appends)
     void append();  // new row at the end, Insert state; new-record then after-insert events
     void insert();  // same as append here (rows are not ordered by position)
-    // Writes only the changed columns; reads the key of a new row. A failure leaves the row
-    // being edited; the same failure again for the row unchanged since is marked repeated.
+    // Writes only the changed columns; reads the key of a new row. A new row in which no field
+    // was set since its new-record event is cancelled instead (after-cancel event): nothing is
+    // written. A failure leaves the row being edited; the same failure again for the row
+    // unchanged since is marked repeated.
     void post();
     void cancel();  // discards the buffer; after-cancel event
     void remove();  // deletes the current row; cursor on the next row, or the previous

@@ -92,8 +92,8 @@ public:
     // Handlers, attachable and detachable at run time.
     // Every key pressed in the grid or its cell editor; set key to SwallowKey to swallow it.
     std::function<void(DbGrid& grid, int& key, Qt::KeyboardModifiers modifiers)> onKeyDown;
-    // Every typed character ('\r' for Enter, '\b' for Backspace); QChar() swallows it. Enter
-    // arrives after the open editor's text has been written.
+    // Every typed character ('\r' for Enter, '\b' for Backspace); QChar() swallows it, with a
+    // beep but for Enter. Enter arrives after the open editor's text has been written.
     std::function<void(DbGrid& grid, QChar& ch)> onKeyPress;
     // Painting a cell; may change its font and background. Read the row with valueAt.
     std::function<void(DbGrid& grid, Field& field, int row, QFont& font, QColor& background,
@@ -101,7 +101,7 @@ public:
         onGetCellParams;
     // The set of ticked rows changed.
     std::function<void(DbGrid& grid)> onChangeSelection;
-    // Called instead of the system beep for a refused character, when set.
+    // Called instead of the system beep for a refused or swallowed character, when set.
     std::function<void()> onBeep;
 
     // The width that shows every column whole, as the grid sized them.

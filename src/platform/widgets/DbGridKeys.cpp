@@ -225,7 +225,10 @@ DbGrid::Key DbGrid::typeChar(QChar typed, QChar original, bool fromEditor) {
     QChar ch = typed;
     if (onKeyPress) {
         if (!errors_.run([&] { onKeyPress(*this, ch); })) return Key::Consumed;
-        if (ch.isNull()) return Key::Consumed;
+        if (ch.isNull()) {
+            beep();  // typing never vanishes silently
+            return Key::Consumed;
+        }
         if (fromEditor && !isEditorOpen()) return Key::Consumed;
     }
     const QModelIndex cur = currentIndex();
@@ -275,11 +278,16 @@ void DbGrid::enter() {
     // have its rows read again, which closes the editor without the user asking for a new one.
     const bool wasOpen = isEditorOpen();
     if (wasOpen && !commitEditor()) return;
+    DataSet* ds = dataSet();
+    const bool untouchedNewRow = ds && ds->state() == DataSetState::Insert && !ds->modified();
     QChar ch('\r');
     if (onKeyPress) {
         if (!errors_.run([&] { onKeyPress(*this, ch); })) return;
         if (ch.isNull()) return;
     }
+    // The rule ended a new row in which nothing was typed (storing drops it): the cursor is back
+    // on a row the user did not ask to edit or leave.
+    if (untouchedNewRow && ds->state() != DataSetState::Insert) return;
     if (options_.enterAsTab) {
         closeCellEditor(false);
         tab(true);

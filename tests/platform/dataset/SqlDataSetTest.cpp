@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,21 +217,34 @@ TEST_F(SqlFixture, EventsRunInOrderAndCanBeSwappedAtRunTime) {
     EXPECT_EQ(log, (std::vector<std::string>{"new", "afterCancel"}));
 }
 
-TEST_F(SqlFixture, CursorMoveDropsAnUntouchedInsertAndStoresATouchedOne) {
-    for (bool typed : {false, true}) {
-        SCOPED_TRACE(typed ? "typed" : "untouched");
-        auto ds = openQuery(QStringLiteral("SELECT * FROM Items ORDER BY ItemID"));
-        ds->onNewRecord = [](DataSet& d) { d.fieldByName("Qty")->setAsInteger(5); };
-        ds->moveTo(1);
-        const int before = int(scalar("SELECT COUNT(*) FROM Items").toInt());
-        ds->append();
-        if (typed) ds->fieldByName("Name")->setAsString("typed");
-        ds->first();
-        EXPECT_EQ(ds->state(), DataSetState::Browse);
-        EXPECT_EQ(ds->recordCount(), typed ? 4 : 3);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), before + (typed ? 1 : 0));
-        if (typed) {  // the default set by the new-record event was written too
-            EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name = 'typed'").toInt(), 5);
+// However the new row ends, the defaults of the new-record event alone are never written.
+TEST_F(SqlFixture, AnUntouchedInsertIsDroppedAndATouchedOneStoredHoweverItEnds) {
+    const std::pair<const char*, std::function<void(DataSet&)>> endings[] = {
+        {"cursor moved", [](DataSet& d) { d.first(); }},
+        {"posted", [](DataSet& d) { d.post(); }},
+        {"refreshed", [](DataSet& d) { d.refresh(); }},
+    };
+    for (const auto& [how, end] : endings) {
+        for (bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(how) + (typed ? ", typed" : ", untouched"));
+            auto ds = openQuery(QStringLiteral("SELECT * FROM Items ORDER BY ItemID"));
+            ds->onNewRecord = [](DataSet& d) { d.fieldByName("Qty")->setAsInteger(5); };
+            std::vector<std::string> log;
+            ds->afterPost = [&log](DataSet&) { log.push_back("afterPost"); };
+            ds->afterCancel = [&log](DataSet&) { log.push_back("afterCancel"); };
+            ds->moveTo(1);
+            const int before = int(scalar("SELECT COUNT(*) FROM Items").toInt());
+            ds->append();
+            if (typed) ds->fieldByName("Name")->setAsString("typed");
+            end(*ds);
+            EXPECT_EQ(ds->state(), DataSetState::Browse);
+            EXPECT_EQ(ds->recordCount(), before + (typed ? 1 : 0));
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), before + (typed ? 1 : 0));
+            EXPECT_EQ(log, std::vector<std::string>{typed ? "afterPost" : "afterCancel"});
+            if (typed) {  // the default set by the new-record event was written too
+                EXPECT_EQ(scalar("SELECT Qty FROM Items WHERE Name = 'typed'").toInt(), 5);
+                exec(QStringLiteral("DELETE FROM Items WHERE Name = 'typed'"));
+            }
         }
     }
 }

@@ -109,6 +109,23 @@ TEST_F(DbGridEditTest, CharactersTheColumnTypeRefusesBeep) {
     EXPECT_EQ(beeps, 0);
 }
 
+// A character the key-typed handler swallows is refused aloud, as one the column's type
+// refuses; a swallowed Enter is not typing.
+TEST_F(DbGridEditTest, ACharacterTheKeyTypedHandlerSwallowsBeeps) {
+    grid->onKeyPress = [](DbGrid&, QChar& ch) {
+        if (ch == 'x' || ch == '\b' || ch == '\r') ch = QChar();
+    };
+    typeInCell(NameCol, QStringLiteral("x"));
+    EXPECT_FALSE(grid->isEditorOpen());
+    EXPECT_EQ(beeps, 1);
+    type(QStringLiteral("axb"));
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(lineEditor()->text(), "ab");
+    EXPECT_EQ(beeps, 3);
+    key(Qt::Key_Return);
+    EXPECT_EQ(beeps, 3);
+}
+
 TEST_F(DbGridEditTest, TheKeyDownHandlerSeesKeysFromAnOpenEditor) {
     std::vector<int> keys;
     bool swallowDelete = false;

@@ -136,6 +136,40 @@ TEST_F(DbGridRowsTest, NewRowsAreAppendedAndAnUntouchedOneGoesAway) {
     EXPECT_EQ(items->state(), DataSetState::Browse);
 }
 
+// Enter under a key rule that stores the row, as the program's grids have: a new row in which
+// nothing was typed goes, and the grid stays on the last row without opening or moving on.
+TEST_F(DbGridRowsTest, EnterDropsAnUntouchedNewRowAndStoresATypedOne) {
+    grid->onKeyPress = [this](DbGrid&, QChar& ch) {
+        if (ch == '\r' && items->isEditing()) items->post();
+    };
+    for (bool enterAsTab : {false, true}) {
+        SCOPED_TRACE(enterAsTab ? "Enter as Tab" : "Enter");
+        DbGridOptions o = grid->options();
+        o.enterAsTab = enterAsTab;
+        grid->setOptions(o);
+        const int rows = items->recordCount();
+        items->last();
+        grid->setSelectedColumn(PriceCol);
+        key(Qt::Key_Down);
+        ASSERT_EQ(items->state(), DataSetState::Insert);
+        key(Qt::Key_Return);
+        EXPECT_EQ(items->state(), DataSetState::Browse);
+        EXPECT_EQ(items->recordCount(), rows);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), rows);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(rows - 1, PriceCol));
+        EXPECT_FALSE(grid->isEditorOpen());
+
+        key(Qt::Key_Down);
+        typeInCell(NameCol, QStringLiteral("nuevo"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(items->state(), DataSetState::Browse);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Items").toInt(), rows + 1);
+        exec("DELETE FROM Items WHERE Name = 'nuevo'");
+        items->refresh();
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
 TEST_F(DbGridRowsTest, CtrlDeleteAsksThenDeletes) {
     grid->setDeleteQuestion(QStringLiteral("¿Borrar?"), QStringLiteral("Borrar registro"));
     items->moveTo(1);
