@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "platform/format/NumberFormat.h"
+#include "platform/report/BoxIndex.h"
 #include "platform/report/ReportFont.h"
 #include "platform/report/TextMetrics.h"
 
 namespace {
-using ChartPainter::markText;
+using ChartPainter::markTexts;
 using ChartPainter::paletteColor;
 
 const FontSpec kSmallFont{QStringLiteral("Arial"), 8};
@@ -29,6 +31,34 @@ double seriesTotal(const ChartSeries& s) {
     double total = 0;
     for (double v : s.values) total += std::abs(v);
     return total;
+}
+
+// markText with the sum of the series' magnitudes worked out once for all its points.
+QString markTextOf(const ChartSeries& series, int point, const QLocale& locale, QChar separator,
+                   double total) {
+    if (point < 0 || point >= series.pointCount()) return {};
+    const double v = series.values[point];
+    auto valueText = [&] { return numfmt::formatFloat(series.valueFormat, v, locale); };
+    auto percentText = [&] {
+        double pct = total > 0 ? std::abs(v) / total * 100 : 0;
+        return numfmt::formatFloat(series.percentFormat, pct, locale);
+    };
+    const QString label = series.label(point);
+    switch (series.marks) {
+        case ChartMarks::None:
+            return {};
+        case ChartMarks::Label:
+            return label;
+        case ChartMarks::Value:
+            return valueText();
+        case ChartMarks::Percent:
+            return percentText();
+        case ChartMarks::LabelValue:
+            return label.isEmpty() ? valueText() : label + separator + valueText();
+        case ChartMarks::LabelPercent:
+            return label.isEmpty() ? percentText() : label + separator + percentText();
+    }
+    return {};
 }
 
 // The tilt of a 3-D view away from face on, in degrees (elevation 315 -> 45).
@@ -214,8 +244,8 @@ private:
 
     // A pie's mark no wider than w: a label is cut short, a figure never; empty when even the
     // figure, or a label's first letter, does not fit.
-    QString fitPieMark(const ChartSeries& s, int point, const FontSpec& f, double w) const {
-        const QString full = markText(s, point, loc_);
+    QString fitPieMark(const ChartSeries& s, int point, const QString& full, const FontSpec& f,
+                       double w) const {
         if (width(f, full) <= w) return full;
         // A label cut to nothing but "…" (or too short to cut and still too wide) shows nothing.
         auto cutLabel = [&](const QString& label, double room) -> QString {
@@ -241,12 +271,11 @@ private:
         if (s.pointCount() == 0 || total <= 0) return;
 
         const FontSpec& mf = kSmallFont;
-        QStringList marks;
+        const QStringList marks = markTexts(s, loc_);
         double markW = 0, markH = 0;
         for (int i = 0; i < s.pointCount(); ++i) {
-            marks << markText(s, i, loc_);
-            if (marks.last().isEmpty() || s.values[i] == 0) continue;
-            QSizeF b = markBoxSize(mf, marks.last());
+            if (marks[i].isEmpty() || s.values[i] == 0) continue;
+            QSizeF b = markBoxSize(mf, marks[i]);
             markW = std::max(markW, b.width());
             markH = std::max(markH, b.height());
         }
@@ -379,7 +408,7 @@ private:
                 // label short; without room for the figure the mark is left out.
                 const double room =
                     (m->right ? rect_.right() - attach.x() : attach.x() - rect_.left()) - mm(1.7);
-                const QString shown = fitPieMark(s, m->point, f, room);
+                const QString shown = fitPieMark(s, m->point, marks[m->point], f, room);
                 if (shown.isEmpty()) continue;
                 const QSizeF sz = markBoxSize(f, shown);
                 QRectF box(m->right ? attach.x() : attach.x() - sz.width(), m->y - sz.height() / 2,
@@ -448,16 +477,17 @@ private:
         // Marks, and the room they need beyond the bar ends.
         g.marks.resize(c_.series.size());
         double posMark = 0, negMark = 0;
-        for (int s = 0; s < c_.series.size(); ++s)
+        for (int s = 0; s < c_.series.size(); ++s) {
+            g.marks[s] = markTexts(c_.series[s], loc_, sep);
             for (int i = 0; i < c_.series[s].pointCount(); ++i) {
-                QString t = markText(c_.series[s], i, loc_, sep);
-                g.marks[s].append(t);
+                const QString& t = g.marks[s][i];
                 if (t.isEmpty()) continue;
                 QSizeF b = markBoxSize(g.sf, t);
                 double need = (vertical ? b.height() : b.width()) + mm(1.5);
                 (c_.series[s].values[i] < 0 ? negMark : posMark) =
                     std::max(c_.series[s].values[i] < 0 ? negMark : posMark, need);
             }
+        }
 
         QRectF area = plot;
         if (!c_.leftAxisTitle.isEmpty()) area.setLeft(area.left() + lineHeight(g.tf) + mm(1.5));
@@ -712,11 +742,21 @@ private:
         const double frame = mm(0.1);
         const QRectF grown = box.adjusted(-frame, -frame, frame, frame);
         const QPolygonF area(grown);
-        for (const ChartBar& b : bars_)
-            if (b.point != bars_[own].point && b.outline.boundingRect().intersects(grown) &&
-                b.outline.intersects(area))
-                return true;
-        return false;
+        return barIndex_->any(grown, [&](int i) {
+            const ChartBar& b = bars_[i];
+            return b.point != bars_[own].point && barBounds_[i].intersects(grown) &&
+                   b.outline.intersects(area);
+        });
+    }
+
+    // The bars filed by where they lie, for touchesOtherBar.
+    void indexBars() {
+        barBounds_.clear();
+        barIndex_.emplace(rect_, int(bars_.size()));
+        for (int i = 0; i < bars_.size(); ++i) {
+            barBounds_.append(bars_[i].outline.boundingRect());
+            barIndex_->insert(barBounds_[i], i);
+        }
     }
 
     // The marks of the bars, each right beyond its bar's end and never moved away from it. One
@@ -730,6 +770,7 @@ private:
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return pendingMarks_[a].magnitude > pendingMarks_[b].magnitude;
         });
+        indexBars();
         const QVector<Placed> before = placed_;
         QVector<QRectF> boxes, best;
         FontSpec f = g.sf, bestFont = g.sf;
@@ -826,6 +867,8 @@ private:
     };
     QVector<PendingMark> pendingMarks_;
     QVector<ChartBar> bars_;
+    QVector<QRectF> barBounds_;  // of each bar's outline
+    std::optional<BoxIndex> barIndex_;
     double plotTop_ = 0;  // below the title
     QVector<Placed> placed_;
 };
@@ -872,30 +915,16 @@ QColor paletteColor(int index) {
 }
 
 QString markText(const ChartSeries& series, int point, const QLocale& locale, QChar separator) {
-    if (point < 0 || point >= series.pointCount()) return {};
-    const double v = series.values[point];
-    auto valueText = [&] { return numfmt::formatFloat(series.valueFormat, v, locale); };
-    auto percentText = [&] {
-        double total = seriesTotal(series);
-        double pct = total > 0 ? std::abs(v) / total * 100 : 0;
-        return numfmt::formatFloat(series.percentFormat, pct, locale);
-    };
-    const QString label = series.label(point);
-    switch (series.marks) {
-        case ChartMarks::None:
-            return {};
-        case ChartMarks::Label:
-            return label;
-        case ChartMarks::Value:
-            return valueText();
-        case ChartMarks::Percent:
-            return percentText();
-        case ChartMarks::LabelValue:
-            return label.isEmpty() ? valueText() : label + separator + valueText();
-        case ChartMarks::LabelPercent:
-            return label.isEmpty() ? percentText() : label + separator + percentText();
-    }
-    return {};
+    return markTextOf(series, point, locale, separator, seriesTotal(series));
+}
+
+QStringList markTexts(const ChartSeries& series, const QLocale& locale, QChar separator) {
+    const double total = seriesTotal(series);
+    QStringList out;
+    out.reserve(series.pointCount());
+    for (int i = 0; i < series.pointCount(); ++i)
+        out << markTextOf(series, i, locale, separator, total);
+    return out;
 }
 
 }  // namespace ChartPainter

@@ -53,5 +53,8 @@ QColor paletteColor(int index);
 // separated by separator. Shares are of the sum of the series' magnitudes.
 QString markText(const ChartSeries& series, int point, const QLocale& locale = QLocale(),
                  QChar separator = QLatin1Char(' '));
+// The marks of every point of the series, as markText gives them.
+QStringList markTexts(const ChartSeries& series, const QLocale& locale = QLocale(),
+                      QChar separator = QLatin1Char(' '));
 
 }  // namespace ChartPainter
