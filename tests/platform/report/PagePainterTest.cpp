@@ -42,4 +42,42 @@ TEST(PagePainterTest, AOneLineTextWiderThanItsBoxRunsPastItsEdgeUncut) {
     EXPECT_LE(ink.last(), 52 * porMm);   // and still ends at the box's right edge
 }
 
+// A letter under 49 combining accents (a valid model name) stacks its marks far above its line,
+// or below it: they are cut at the text's box instead of covering the lines around it.
+TEST(PagePainterTest, GlyphsReachingPastTheTopOrBottomOfTheBoxAreCutThere) {
+    const struct {
+        char16_t accent;
+        VAlign valign;
+        bool wrapped;
+    } cases[] = {{0x0301, VAlign::Top, false},    {0x0301, VAlign::Bottom, false},
+                 {0x0323, VAlign::Top, false},    {0x0323, VAlign::Bottom, false},
+                 {0x0301, VAlign::Bottom, true},  {0x0323, VAlign::Top, true}};
+    for (const auto& c : cases) {
+        PreparedPage page;
+        TextItem t;
+        t.rect = QRectF(5, 20, 60, 5);  // mm
+        t.text = QStringLiteral("a") + QString(49, QChar(c.accent));
+        t.valign = c.valign;
+        t.wordWrap = c.wrapped;
+        page.texts = {t};
+
+        const double porMm = 10;
+        QImage img(700, 500, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PagePainter::paint(p, page, QPointF(0, 0), porMm);
+        p.end();
+
+        int inside = 0, outside = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 200)
+                    ++(y >= 20 * porMm - 1 && y <= 25 * porMm ? inside : outside);
+        const std::string what = std::to_string(int(c.accent)) + " " +
+                                 std::to_string(int(c.valign)) + " " + std::to_string(c.wrapped);
+        EXPECT_GT(inside, 50) << what;
+        EXPECT_EQ(outside, 0) << what;
+    }
+}
+
 }  // namespace
