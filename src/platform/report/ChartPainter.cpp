@@ -171,9 +171,14 @@ private:
     }
     void paintText(const QRectF& box, int flags, const QString& s, const FontSpec& f) {
         if (!p_) return;
+        p_->save();
+        // Glyphs stacked high or deep (a letter under many accents) are cut at the box, lest
+        // they cover the texts around it.
+        p_->setClipRect(box.adjusted(-rect_.width(), 0, rect_.width(), 0), Qt::IntersectClip);
         p_->setFont(reportFont(f, u_, p_->device()));
         p_->setPen(Qt::black);
         p_->drawText(box, flags | Qt::TextDontClip, s);
+        p_->restore();
     }
     // Sets a text in box and keeps where it went.
     void text(const QRectF& box, int flags, const QString& s, const FontSpec& f, Role role) {
