@@ -49,18 +49,24 @@ inline int ExpectTextosSeparados(const PreparedDocument& doc, const std::string&
     return vistos;
 }
 
+// Where the chart put its texts, bars and pie when drawn at two device units a millimetre.
+inline ChartPlacement Puesto(const ChartItem& c) {
+    constexpr double porMm = 2;
+    QImage lienzo((c.rect.size() * porMm).toSize() + QSize(1, 1), QImage::Format_RGB32);
+    QPainter p(&lienzo);
+    ChartPlacement puesto;
+    ChartPainter::paint(p, c.chart, QRectF(QPointF(), c.rect.size() * porMm), porMm, c.locale,
+                        &puesto);
+    return puesto;
+}
+
 // No mark of a bar chart touches a bar of another category than its own bar's, of whatever
 // series. Answers how many marks were looked at.
 inline int ExpectMarcasJuntoASuBarra(const PreparedDocument& doc, const std::string& donde) {
-    constexpr double porMm = 2;
     int vistas = 0;
     for (int n = 0; n < doc.pageCount(); ++n)
         for (const ChartItem& c : doc.pages[n].charts) {
-            QImage lienzo((c.rect.size() * porMm).toSize() + QSize(1, 1), QImage::Format_RGB32);
-            QPainter p(&lienzo);
-            ChartPlacement puesto;
-            ChartPainter::paint(p, c.chart, QRectF(QPointF(), c.rect.size() * porMm), porMm,
-                                c.locale, &puesto);
+            const ChartPlacement puesto = Puesto(c);
             for (int i = 0; i < puesto.marks.size(); ++i) {
                 const int propia = puesto.markBars.value(i, -1);
                 if (propia < 0) continue;  // a slice's
@@ -94,16 +100,11 @@ inline bool CruzaCaja(const QLineF& segmento, const QRectF& caja) {
 // No mark of a pie lies on the pie (its top or its wall) or on another mark, and no leader line
 // runs through another mark, the title or a label. Answers how many pie marks were looked at.
 inline int ExpectMarcasFueraDeLaTorta(const PreparedDocument& doc, const std::string& donde) {
-    constexpr double porMm = 2;
     int vistas = 0;
     for (int n = 0; n < doc.pageCount(); ++n)
         for (const ChartItem& c : doc.pages[n].charts) {
             if (c.chart.kind != ChartKind::Pie) continue;
-            QImage lienzo((c.rect.size() * porMm).toSize() + QSize(1, 1), QImage::Format_RGB32);
-            QPainter p(&lienzo);
-            ChartPlacement puesto;
-            ChartPainter::paint(p, c.chart, QRectF(QPointF(), c.rect.size() * porMm), porMm,
-                                c.locale, &puesto);
+            const ChartPlacement puesto = Puesto(c);
             QVector<QRectF> textos = puesto.marks + puesto.labels;
             textos << puesto.title;
             const std::string lugar = donde + ", page " + std::to_string(n + 1) + ", ";
