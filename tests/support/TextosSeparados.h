@@ -111,7 +111,8 @@ inline int ExpectMarcasFueraDeLaTorta(const PreparedDocument& doc, const std::st
             for (int i = 0; i < puesto.marks.size(); ++i) {
                 ++vistas;
                 const QRectF& marca = puesto.marks[i];
-                EXPECT_FALSE(puesto.pie.intersects(marca)) << lugar << "mark " << i << " on the pie";
+                EXPECT_FALSE(puesto.pie.intersects(marca))
+                    << lugar << "mark " << i << " on the pie";
                 for (int j = i + 1; j < puesto.marks.size(); ++j)
                     EXPECT_FALSE(marca.intersects(puesto.marks[j]))
                         << lugar << "marks " << i << " and " << j;

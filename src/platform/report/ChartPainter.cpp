@@ -95,7 +95,7 @@ struct Placed {
     QString text;
     FontSpec font;
     Role role;
-    int bar = -1;  // a bar's mark: the index of its bar
+    int bar = -1;           // a bar's mark: the index of its bar
     QPolygonF leader = {};  // a pie's mark: the line from its slice
 };
 
@@ -387,8 +387,8 @@ private:
 
     // The largest font of the marks whose columns fit between top and bottom (the smallest
     // when none does); the marks take its height.
-    FontSpec pieMarkFont(QVector<PieMark>& ms, const QStringList& marks, double top,
-                         double bottom, double gap) const {
+    FontSpec pieMarkFont(QVector<PieMark>& ms, const QStringList& marks, double top, double bottom,
+                         double gap) const {
         FontSpec f = kSmallFont;
         for (double scale : kMarkScales) {
             f = textmetrics::scaled(kSmallFont, scale);
@@ -413,8 +413,7 @@ private:
         QVector<PieLabel> labels;
         for (const PieMark& m : ms) {
             const double x = pieMarkEdge(pie, m, pieArrow(), mm(1), hug);
-            const double room =
-                (m.right ? rect_.right() - x : x - rect_.left()) - mm(1.7);
+            const double room = (m.right ? rect_.right() - x : x - rect_.left()) - mm(1.7);
             const QString shown = fitPieMark(s, m.point, marks[m.point], f, room);
             if (shown.isEmpty()) continue;
             const QSizeF sz = markBoxSize(f, shown);

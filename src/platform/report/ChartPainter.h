@@ -31,12 +31,12 @@ struct ChartBar {
 // another.
 struct ChartPlacement {
     QRectF title;
-    QVector<QRectF> marks;   // the marks drawn; marks that did not fit are left out
-    QVector<int> markBars;   // of each mark, the index in bars of its own bar; -1: a slice's
+    QVector<QRectF> marks;       // the marks drawn; marks that did not fit are left out
+    QVector<int> markBars;       // of each mark, the index in bars of its own bar; -1: a slice's
     QVector<QPolygonF> leaders;  // of each mark, the line from its slice; empty: a bar's
-    QVector<QRectF> labels;  // category labels of bar charts
-    QVector<ChartBar> bars;  // the bars of bar charts
-    QPainterPath pie;        // a pie's top and wall
+    QVector<QRectF> labels;      // category labels of bar charts
+    QVector<ChartBar> bars;      // the bars of bar charts
+    QPainterPath pie;            // a pie's top and wall
 };
 
 namespace ChartPainter {

@@ -34,15 +34,13 @@ void stack(QVector<PieMark>& side, double top, double bottom, double gap) {
                      [](const PieMark& a, const PieMark& b) { return a.y < b.y; });
     for (qsizetype i = 0; i < side.size(); ++i) {
         const double h2 = side[i].height / 2;
-        const double least =
-            i == 0 ? top + h2 : side[i - 1].y + side[i - 1].height / 2 + gap + h2;
+        const double least = i == 0 ? top + h2 : side[i - 1].y + side[i - 1].height / 2 + gap + h2;
         side[i].y = std::max(side[i].y, least);
     }
     for (qsizetype i = side.size() - 1; i >= 0; --i) {
         const double h2 = side[i].height / 2;
-        const double most = i == side.size() - 1
-                                ? bottom - h2
-                                : side[i + 1].y - side[i + 1].height / 2 - gap - h2;
+        const double most =
+            i == side.size() - 1 ? bottom - h2 : side[i + 1].y - side[i + 1].height / 2 - gap - h2;
         side[i].y = std::min(side[i].y, most);
     }
 }

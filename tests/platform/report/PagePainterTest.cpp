@@ -54,9 +54,9 @@ TEST(PagePainterTest, GlyphsReachingPastTheTopOrBottomOfTheBoxAreCutThere) {
         char16_t accent;
         VAlign valign;
         bool wrapped;
-    } cases[] = {{0x0301, VAlign::Top, false},    {0x0301, VAlign::Bottom, false},
-                 {0x0323, VAlign::Top, false},    {0x0323, VAlign::Bottom, false},
-                 {0x0301, VAlign::Bottom, true},  {0x0323, VAlign::Top, true}};
+    } cases[] = {{0x0301, VAlign::Top, false},   {0x0301, VAlign::Bottom, false},
+                 {0x0323, VAlign::Top, false},   {0x0323, VAlign::Bottom, false},
+                 {0x0301, VAlign::Bottom, true}, {0x0323, VAlign::Top, true}};
     for (const auto& c : cases) {
         TextItem t;
         t.rect = QRectF(5, 20, 60, 5);  // mm
