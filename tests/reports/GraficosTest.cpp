@@ -14,6 +14,8 @@
 #include "reports/GraficoOfertaForrajera.h"
 #include "reports/GraficoResultadosEconomicos.h"
 #include "reports/ListadoComposicionRodeo.h"
+#include "support/GranjasAtestadas.h"
+#include "support/TextosSeparados.h"
 
 namespace {
 
@@ -367,6 +369,32 @@ TEST_F(Graficos, EconomicResultsFromNetIncomeToNetMarginPerHaBreedingFemaleAndHe
         for (int i = 0; i < 7; ++i)
             EXPECT_NEAR(p[i].second, anual[i] / divisores[g], 1e-9) << pasos[i].toStdString();
     }
+}
+
+// The pies of farms that crowd them (55 costs, 200 resources), flat and in 3-D: no mark on the
+// pie or on another mark, no leader line through a text.
+TEST(TortasAtestadas, MarksStayOffThePieAndTheirLinesCrossNoText) {
+    int vistas = 0;
+    for (const GranjaAtestada& g : kGranjasAtestadas) {
+        ListadoFixture f;
+        PrepararGranja(g, f.m.id(),
+                       [&f](const QString& sql, const QVariantList& p) { f.m.Sql(sql, p); });
+        f.m.Recalcular();
+        for (const FichaInforme& ficha : TablaInformes()) {
+            if (ficha.grupo != GrupoInforme::Grafico) continue;
+            for (bool vista3D : {true, false}) {
+                const std::string donde =
+                    std::string(g.nombre) + ", " + ficha.pdf + (vista3D ? "" : " (flat)");
+                Report fr{QString::fromUtf8(ficha.componente)};
+                CargarDiseno(fr, ficha.id);
+                InformeContexto c = f.ctx();
+                c.Vista3D = vista3D;
+                ficha.llenar(fr, c);
+                vistas += ExpectMarcasFueraDeLaTorta(fr.prepared(), donde);
+            }
+        }
+    }
+    EXPECT_GT(vistas, 300);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Farms that crowd the reports, as statements on the first database's model: figures past
-// 10,000,000, a bull bought at 1,500,000 $/cab, 12 and 55 production costs with long names.
+// 10,000,000, a bull bought at 1,500,000 $/cab, 12 and 55 production costs with long names, 200
+// forage resources.
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -13,6 +14,7 @@ struct GranjaAtestada {
     double precioVacas;  // $/kg of the cows sold
     double precioToro;   // $/cab of the bull bought
     int costos;          // production cost items added
+    int recursos = 0;    // forage resources added, every third one costed
 };
 
 inline const GranjaAtestada kGranjasAtestadas[] = {
@@ -21,6 +23,7 @@ inline const GranjaAtestada kGranjasAtestadas[] = {
     {"toro caro", 1000, 1200, 1500000, 0},
     {"12 costos", 1000, 1200, 900000, 12},
     {"55 costos", 12000, 2100, 1500000, 55},
+    {"200 recursos", 1000, 1200, 900000, 12, 200},
 };
 
 // The name of the i-th cost added: some short, some longer than their column.
@@ -39,7 +42,7 @@ inline QString NombreCostoAtestado(int i) {
 }
 
 // Turns model `modelo` of a first database into the farm: prices on every trade row, heifers
-// bought, costed and amortised pastures, production and structure costs, land.
+// bought, costed and amortised pastures, production and structure costs, land, forage resources.
 inline void PrepararGranja(const GranjaAtestada& g, int modelo, const EjecutarSql& sql) {
     sql("UPDATE Superficies SET SuperficieSuperficie=? WHERE SuperficieDatoID=? AND "
         "SuperficieNombre='Campo natural'",
@@ -89,4 +92,15 @@ inline void PrepararGranja(const GranjaAtestada& g, int modelo, const EjecutarSq
             "VALUES (?, 'C', ?, ?, ?)",
             {modelo, NombreCostoAtestado(i), 500.0 * ((i * 37) % 11 + 1),
              QString::fromUtf8(i % 2 ? "$/ha" : "$/cab")});
+    // The resources in one statement: named "Lote i", "Pastura consociada del bajo i" and
+    // "Rastrojo de maíz i" in turn.
+    if (g.recursos > 0)
+        sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, SuperficieSuperficie, "
+            "SuperficieRac_Ha_Ano, SuperficieRac_Ha_Dia, SuperficieCosto, SuperficiePrecio, "
+            "SuperficieOcupacion, SuperficieAmortiza, SuperficieDuracion) SELECT ?, CASE i % 3 "
+            "WHEN 0 THEN 'Lote ' || i WHEN 1 THEN 'Pastura consociada del bajo ' || i ELSE "
+            "'Rastrojo de maíz ' || i END, 5 + i % 17, 80 + i % 41 * 10, 0.3, i % 3 = 0, "
+            "2000 + i % 7 * 500, 12, 0, 0 FROM n",
+            {g.recursos, modelo});
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The checks of a prepared document that no text runs into another, nor a mark into a bar.
+// The checks of a prepared document that no text runs into another, nor a mark into a bar or a
+// pie, nor a pie's leader line through a text.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -48,18 +49,24 @@ inline int ExpectTextosSeparados(const PreparedDocument& doc, const std::string&
     return vistos;
 }
 
+// Where the chart put its texts, bars and pie when drawn at two device units a millimetre.
+inline ChartPlacement Puesto(const ChartItem& c) {
+    constexpr double porMm = 2;
+    QImage lienzo((c.rect.size() * porMm).toSize() + QSize(1, 1), QImage::Format_RGB32);
+    QPainter p(&lienzo);
+    ChartPlacement puesto;
+    ChartPainter::paint(p, c.chart, QRectF(QPointF(), c.rect.size() * porMm), porMm, c.locale,
+                        &puesto);
+    return puesto;
+}
+
 // No mark of a bar chart touches a bar of another category than its own bar's, of whatever
 // series. Answers how many marks were looked at.
 inline int ExpectMarcasJuntoASuBarra(const PreparedDocument& doc, const std::string& donde) {
-    constexpr double porMm = 2;
     int vistas = 0;
     for (int n = 0; n < doc.pageCount(); ++n)
         for (const ChartItem& c : doc.pages[n].charts) {
-            QImage lienzo((c.rect.size() * porMm).toSize() + QSize(1, 1), QImage::Format_RGB32);
-            QPainter p(&lienzo);
-            ChartPlacement puesto;
-            ChartPainter::paint(p, c.chart, QRectF(QPointF(), c.rect.size() * porMm), porMm,
-                                c.locale, &puesto);
+            const ChartPlacement puesto = Puesto(c);
             for (int i = 0; i < puesto.marks.size(); ++i) {
                 const int propia = puesto.markBars.value(i, -1);
                 if (propia < 0) continue;  // a slice's
@@ -72,6 +79,51 @@ inline int ExpectMarcasJuntoASuBarra(const PreparedDocument& doc, const std::str
                             << puesto.bars[propia].point << " of series "
                             << puesto.bars[propia].series << " covers bar " << puesto.bars[j].point
                             << " of series " << puesto.bars[j].series;
+            }
+        }
+    return vistas;
+}
+
+// Whether the segment passes through the inside of box (running along an edge does not).
+inline bool CruzaCaja(const QLineF& segmento, const QRectF& caja) {
+    if (!QRectF(segmento.p1(), segmento.p2()).normalized().intersects(caja)) return false;
+    const int pasos = std::max(1, int(segmento.length() * 50));
+    for (int k = 0; k <= pasos; ++k) {
+        const QPointF p = segmento.pointAt(double(k) / pasos);
+        if (p.x() > caja.left() && p.x() < caja.right() && p.y() > caja.top() &&
+            p.y() < caja.bottom())
+            return true;
+    }
+    return false;
+}
+
+// No mark of a pie lies on the pie (its top or its wall) or on another mark, and no leader line
+// runs through another mark, the title or a label. Answers how many pie marks were looked at.
+inline int ExpectMarcasFueraDeLaTorta(const PreparedDocument& doc, const std::string& donde) {
+    int vistas = 0;
+    for (int n = 0; n < doc.pageCount(); ++n)
+        for (const ChartItem& c : doc.pages[n].charts) {
+            if (c.chart.kind != ChartKind::Pie) continue;
+            const ChartPlacement puesto = Puesto(c);
+            QVector<QRectF> textos = puesto.marks + puesto.labels;
+            textos << puesto.title;
+            const std::string lugar = donde + ", page " + std::to_string(n + 1) + ", ";
+            for (int i = 0; i < puesto.marks.size(); ++i) {
+                ++vistas;
+                const QRectF& marca = puesto.marks[i];
+                EXPECT_FALSE(puesto.pie.intersects(marca))
+                    << lugar << "mark " << i << " on the pie";
+                for (int j = i + 1; j < puesto.marks.size(); ++j)
+                    EXPECT_FALSE(marca.intersects(puesto.marks[j]))
+                        << lugar << "marks " << i << " and " << j;
+                const QPolygonF& linea = puesto.leaders.value(i);
+                EXPECT_GE(linea.size(), 2) << lugar << "mark " << i << " without its line";
+                for (int k = 0; k + 1 < linea.size(); ++k)
+                    for (int j = 0; j < textos.size(); ++j) {
+                        if (j == i) continue;
+                        EXPECT_FALSE(CruzaCaja(QLineF(linea[k], linea[k + 1]), textos[j]))
+                            << lugar << "the line of mark " << i << " crosses text " << j;
+                    }
             }
         }
     return vistas;

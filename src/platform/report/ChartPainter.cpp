@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "platform/format/NumberFormat.h"
+#include "platform/report/BoxIndex.h"
+#include "platform/report/PieMarks.h"
 #include "platform/report/ReportFont.h"
 #include "platform/report/TextMetrics.h"
 
 namespace {
-using ChartPainter::markText;
+using ChartPainter::markTexts;
 using ChartPainter::paletteColor;
 
 const FontSpec kSmallFont{QStringLiteral("Arial"), 8};
@@ -29,6 +32,34 @@ double seriesTotal(const ChartSeries& s) {
     double total = 0;
     for (double v : s.values) total += std::abs(v);
     return total;
+}
+
+// markText with the sum of the series' magnitudes worked out once for all its points.
+QString markTextOf(const ChartSeries& series, int point, const QLocale& locale, QChar separator,
+                   double total) {
+    if (point < 0 || point >= series.pointCount()) return {};
+    const double v = series.values[point];
+    auto valueText = [&] { return numfmt::formatFloat(series.valueFormat, v, locale); };
+    auto percentText = [&] {
+        double pct = total > 0 ? std::abs(v) / total * 100 : 0;
+        return numfmt::formatFloat(series.percentFormat, pct, locale);
+    };
+    const QString label = series.label(point);
+    switch (series.marks) {
+        case ChartMarks::None:
+            return {};
+        case ChartMarks::Label:
+            return label;
+        case ChartMarks::Value:
+            return valueText();
+        case ChartMarks::Percent:
+            return percentText();
+        case ChartMarks::LabelValue:
+            return label.isEmpty() ? valueText() : label + separator + valueText();
+        case ChartMarks::LabelPercent:
+            return label.isEmpty() ? percentText() : label + separator + percentText();
+    }
+    return {};
 }
 
 // The tilt of a 3-D view away from face on, in degrees (elevation 315 -> 45).
@@ -64,7 +95,8 @@ struct Placed {
     QString text;
     FontSpec font;
     Role role;
-    int bar = -1;  // a bar's mark: the index of its bar
+    int bar = -1;           // a bar's mark: the index of its bar
+    QPolygonF leader = {};  // a pie's mark: the line from its slice
 };
 
 // Lays a chart out and, given a painter, draws it. Everything is measured in millimetres
@@ -100,6 +132,7 @@ public:
 
     const QVector<Placed>& placed() const { return placed_; }
     const QVector<ChartBar>& bars() const { return bars_; }
+    const QPainterPath& pieOutline() const { return pieOutline_; }
 
 private:
     double mm(double v) const { return v * u_; }
@@ -138,9 +171,14 @@ private:
     }
     void paintText(const QRectF& box, int flags, const QString& s, const FontSpec& f) {
         if (!p_) return;
+        p_->save();
+        // Glyphs stacked high or deep (a letter under many accents) are cut at the box, lest
+        // they cover the texts around it.
+        p_->setClipRect(box.adjusted(-rect_.width(), 0, rect_.width(), 0), Qt::IntersectClip);
         p_->setFont(reportFont(f, u_, p_->device()));
         p_->setPen(Qt::black);
         p_->drawText(box, flags | Qt::TextDontClip, s);
+        p_->restore();
     }
     // Sets a text in box and keeps where it went.
     void text(const QRectF& box, int flags, const QString& s, const FontSpec& f, Role role) {
@@ -170,9 +208,10 @@ private:
         QSizeF t = size(f, s);
         return {t.width() + mm(1.6), t.height() + mm(0.8)};
     }
-    void markBox(const QRectF& box, const FontSpec& f, const QString& s, int bar = -1) {
+    void markBox(const QRectF& box, const FontSpec& f, const QString& s, int bar = -1,
+                 const QPolygonF& leader = {}) {
         if (QPainter* p = with(QPen(kMarkFrame, mm(0.1)), kMarkFill)) p->drawRect(box);
-        placed_.append({box, s, f, Role::Mark, bar});
+        placed_.append({box, s, f, Role::Mark, bar, leader});
         paintText(box, Qt::AlignCenter, s, f);
     }
 
@@ -214,8 +253,8 @@ private:
 
     // A pie's mark no wider than w: a label is cut short, a figure never; empty when even the
     // figure, or a label's first letter, does not fit.
-    QString fitPieMark(const ChartSeries& s, int point, const FontSpec& f, double w) const {
-        const QString full = markText(s, point, loc_);
+    QString fitPieMark(const ChartSeries& s, int point, const QString& full, const FontSpec& f,
+                       double w) const {
         if (width(f, full) <= w) return full;
         // A label cut to nothing but "…" (or too short to cut and still too wide) shows nothing.
         auto cutLabel = [&](const QString& label, double room) -> QString {
@@ -237,21 +276,30 @@ private:
     void drawPie(const QRectF& plot) {
         if (c_.series.isEmpty()) return;
         const ChartSeries& s = c_.series[0];
-        const double total = seriesTotal(s);
-        if (s.pointCount() == 0 || total <= 0) return;
+        if (s.pointCount() == 0 || seriesTotal(s) <= 0) return;
+        const QStringList marks = markTexts(s, loc_);
+        const PieShape pie = pieShape(plot, s, marks);
+        pieOutline_ = pie.outline();
+        drawSlices(pie, s);
+        placePieMarks(pie, plot, s, marks);
+    }
 
-        const FontSpec& mf = kSmallFont;
-        QStringList marks;
+    // Whether a point of the series shows a mark.
+    static bool hasMark(const ChartSeries& s, const QStringList& marks, int i) {
+        return !marks[i].isEmpty() && s.values[i] != 0;
+    }
+
+    // As large a pie as leaves room for its marks beside it and above and below it.
+    PieShape pieShape(const QRectF& plot, const ChartSeries& s, const QStringList& marks) const {
         double markW = 0, markH = 0;
         for (int i = 0; i < s.pointCount(); ++i) {
-            marks << markText(s, i, loc_);
-            if (marks.last().isEmpty() || s.values[i] == 0) continue;
-            QSizeF b = markBoxSize(mf, marks.last());
+            if (!hasMark(s, marks, i)) continue;
+            const QSizeF b = markBoxSize(kSmallFont, marks[i]);
             markW = std::max(markW, b.width());
             markH = std::max(markH, b.height());
         }
         const bool hasMarks = markW > 0;
-        const double arrow = hasMarks ? mm(4) : 0;
+        const double arrow = hasMarks ? pieArrow() : 0;
         // Long labels are cut short rather than shrink the pie to a dot.
         markW = std::min(markW, plot.width() / 4);
 
@@ -259,32 +307,34 @@ private:
         const double ratio = std::cos(qDegreesToRadians(tilt));
         const double thickness =
             c_.view3D ? 2 * c_.depthPercent / 100 * std::sin(qDegreesToRadians(tilt)) : 0;
-        double availW = plot.width() / 2 - (hasMarks ? markW + arrow + mm(1) : 0);
-        double availH = plot.height() - 2 * (hasMarks ? markH / 2 + arrow : 0);
-        double rx = std::max(mm(5), std::min(availW, availH / (2 * ratio + thickness)));
-        double ry = rx * ratio, h = rx * thickness;
-        QPointF c(plot.center().x(), plot.center().y() - h / 2);
-        QRectF ellipse(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-        auto at = [&](double deg, double dr, double dy) {
-            double a = qDegreesToRadians(deg);
-            return QPointF(c.x() + (rx + dr) * std::cos(a),
-                           c.y() - (ry + dr * ratio) * std::sin(a) + dy);
-        };
+        const double availW = plot.width() / 2 - (hasMarks ? markW + arrow + mm(1) : 0);
+        const double availH = plot.height() - 2 * (hasMarks ? markH / 2 + arrow : 0);
+        PieShape pie;
+        pie.rx = std::max(mm(5), std::min(availW, availH / (2 * ratio + thickness)));
+        pie.ry = pie.rx * ratio;
+        pie.depth = pie.rx * thickness;
+        pie.centre = QPointF(plot.center().x(), plot.center().y() - pie.depth / 2);
+        return pie;
+    }
+    // How far beyond the rim a leader bends towards its mark.
+    double pieArrow() const { return mm(4); }
 
+    void drawSlices(const PieShape& pie, const ChartSeries& s) {
+        if (!p_) return;
         struct Slice {
             double start, sweep;  // degrees, Qt's sense (counter-clockwise), drawn clockwise
             QColor color;
         };
         QVector<Slice> slices;
+        const double total = seriesTotal(s);
         double angle = 90;
         for (int i = 0; i < s.pointCount(); ++i) {
             double sweep = 360.0 * std::abs(s.values[i]) / total;
             slices.append({angle, sweep, pointColor(s, 0, i)});
             angle -= sweep;
         }
-
         // Walls first: the part of each slice's rim on the near half, lowered by the depth.
-        if (h > 0 && p_) {
+        if (pie.depth > 0)
             for (const Slice& sl : slices) {
                 double a1 = sl.start - sl.sweep, a2 = sl.start;
                 for (int k = -2; k <= 1; ++k) {
@@ -292,102 +342,120 @@ private:
                     if (b2 - b1 <= 1e-9) continue;
                     QPolygonF wall;
                     int steps = std::max(2, int(std::ceil((b2 - b1) / 2)));
-                    for (int j = 0; j <= steps; ++j) wall << at(b1 + (b2 - b1) * j / steps, 0, 0);
-                    for (int j = steps; j >= 0; --j) wall << at(b1 + (b2 - b1) * j / steps, 0, h);
+                    for (int j = 0; j <= steps; ++j)
+                        wall << pie.at(b1 + (b2 - b1) * j / steps, 0, 0);
+                    for (int j = steps; j >= 0; --j)
+                        wall << pie.at(b1 + (b2 - b1) * j / steps, 0, pie.depth);
                     with(QPen(sl.color.darker(160), mm(0.1)), sl.color.darker(130))
                         ->drawPolygon(wall);
                 }
             }
+        const QRectF ellipse(pie.centre.x() - pie.rx, pie.centre.y() - pie.ry, 2 * pie.rx,
+                             2 * pie.ry);
+        for (const Slice& sl : slices) {
+            if (sl.sweep <= 0) continue;
+            QPainterPath path(pie.centre);
+            path.arcTo(ellipse, sl.start, -sl.sweep);
+            path.closeSubpath();
+            with(QPen(sl.color.darker(160), mm(0.1)), sl.color)->drawPath(path);
         }
-        if (p_)
-            for (const Slice& sl : slices) {
-                if (sl.sweep <= 0) continue;
-                QPainterPath path(c);
-                path.arcTo(ellipse, sl.start, -sl.sweep);
-                path.closeSubpath();
-                with(QPen(sl.color.darker(160), mm(0.1)), sl.color)->drawPath(path);
-            }
-        if (!hasMarks) return;
+    }
 
-        // Marks beside the slices, pushed apart on each side so that none covers another, the
-        // title or the chart's edge: in a smaller font when a side's column is too tall, and
-        // without the smallest slices' marks when even that does not fit.
-        struct Mark {
-            QPointF edge, elbow;
-            int point;
-            QString text;
-            double value;
-            double y;
-            bool right;
-            QSizeF size;
-        };
-        QVector<Mark> ms;
-        for (int i = 0; i < slices.size(); ++i) {
-            if (marks[i].isEmpty() || s.values[i] == 0) continue;
-            double mid = slices[i].start - slices[i].sweep / 2;
-            double lift = std::sin(qDegreesToRadians(mid)) < 0 ? h : h / 2;
-            Mark m{at(mid, 0, lift / 2),
-                   at(mid, arrow, lift / 2),
-                   i,
-                   marks[i],
-                   std::abs(s.values[i]),
-                   0,
-                   std::cos(qDegreesToRadians(mid)) >= 0,
-                   {}};
+    // Each mark's leader starts on its slice's middle and bends beyond the rim.
+    QVector<PieMark> pieMarks(const PieShape& pie, const ChartSeries& s,
+                              const QStringList& marks) const {
+        QVector<PieMark> ms;
+        const double total = seriesTotal(s);
+        double angle = 90;
+        for (int i = 0; i < s.pointCount(); ++i) {
+            const double sweep = 360.0 * std::abs(s.values[i]) / total;
+            const double mid = angle - sweep / 2;
+            angle -= sweep;
+            if (!hasMark(s, marks, i)) continue;
+            const double lift = std::sin(qDegreesToRadians(mid)) < 0 ? pie.depth : pie.depth / 2;
+            PieMark m;
+            m.point = i;
+            m.edge = pie.at(mid, 0, lift / 2);
+            m.elbow = pie.at(mid, pieArrow(), lift / 2);
+            m.right = std::cos(qDegreesToRadians(mid)) >= 0;
+            m.value = std::abs(s.values[i]);
             m.y = m.elbow.y();
             ms.append(m);
         }
+        return ms;
+    }
+
+    // The largest font of the marks whose columns fit between top and bottom (the smallest
+    // when none does); the marks take its height.
+    FontSpec pieMarkFont(QVector<PieMark>& ms, const QStringList& marks, double top, double bottom,
+                         double gap) const {
+        FontSpec f = kSmallFont;
+        for (double scale : kMarkScales) {
+            f = textmetrics::scaled(kSmallFont, scale);
+            for (PieMark& m : ms) m.height = markBoxSize(f, marks[m.point]).height();
+            if (pieColumnsFit(ms, top, bottom, gap)) break;
+        }
+        return f;
+    }
+
+    struct PieLabel {
+        QRectF box;
+        QString text;
+        QPolygonF leader;
+    };
+
+    // The marks' boxes beside the pie, hugging it or in a column on each side. A box too wide
+    // for the chart keeps its figure and cuts its label short; without room for the figure the
+    // mark is left out.
+    QVector<PieLabel> pieLabels(const PieShape& pie, const QVector<PieMark>& ms,
+                                const ChartSeries& s, const QStringList& marks, const FontSpec& f,
+                                bool hug) const {
+        QVector<PieLabel> labels;
+        for (const PieMark& m : ms) {
+            const double x = pieMarkEdge(pie, m, pieArrow(), mm(1), hug);
+            const double room = (m.right ? rect_.right() - x : x - rect_.left()) - mm(1.7);
+            const QString shown = fitPieMark(s, m.point, marks[m.point], f, room);
+            if (shown.isEmpty()) continue;
+            const QSizeF sz = markBoxSize(f, shown);
+            const QRectF box(m.right ? x : x - sz.width(), m.y - sz.height() / 2, sz.width(),
+                             sz.height());
+            labels.append({box, shown, QPolygonF{m.edge, m.elbow, QPointF(x, m.y)}});
+        }
+        return labels;
+    }
+
+    // Whether a leader of the labels runs through another label or a text already placed (a
+    // hair around each, for the lines' and frames' width).
+    bool pieLeadersCross(const QVector<PieLabel>& labels) const {
+        const double hair = mm(0.15);
+        QVector<QPolygonF> leaders;
+        QVector<QRectF> boxes, others;
+        for (const PieLabel& l : labels) {
+            leaders << l.leader;
+            boxes << l.box.adjusted(-hair, -hair, hair, hair);
+        }
+        for (const Placed& p : placed_) others << p.box.adjusted(-hair, -hair, hair, hair);
+        return leadersCross(leaders, boxes, others);
+    }
+
+    // Marks beside the slices, stacked on each side of the pie so that none covers the pie,
+    // another mark, the title or the chart's edge: in a smaller font when a side's column is
+    // too tall, and without the smallest slices' marks when even that does not fit. They hug
+    // the pie unless a leader would then cross a mark; then each side's marks stand in one
+    // column beyond the pie's widest point.
+    void placePieMarks(const PieShape& pie, const QRectF& plot, const ChartSeries& s,
+                       const QStringList& marks) {
+        QVector<PieMark> ms = pieMarks(pie, s, marks);
+        if (ms.isEmpty()) return;
         // A hair inside the chart's edge, so that rounding never puts a box past it.
         const double top = plot.top(), bottom = rect_.bottom() - mm(0.05), gap = mm(0.3);
-        auto columnHeight = [&](const QVector<Mark*>& side) {
-            double total = 0;
-            for (const Mark* m : side) total += m->size.height() + gap;
-            return total - gap;
-        };
-        QVector<Mark*> sides[2];
-        for (Mark& m : ms) sides[m.right ? 0 : 1].append(&m);
-        FontSpec f = mf;
-        for (double scale : kMarkScales) {
-            f = textmetrics::scaled(mf, scale);
-            for (Mark& m : ms) m.size = markBoxSize(f, m.text);
-            if (columnHeight(sides[0]) <= bottom - top && columnHeight(sides[1]) <= bottom - top)
-                break;
-        }
-        for (QVector<Mark*>& side : sides) {
-            // Leave out the smallest slices' marks until the column fits.
-            std::sort(side.begin(), side.end(),
-                      [](Mark* a, Mark* b) { return a->value > b->value; });
-            while (!side.isEmpty() && columnHeight(side) > bottom - top) side.removeLast();
-            std::sort(side.begin(), side.end(), [](Mark* a, Mark* b) { return a->y < b->y; });
-            for (int i = 0; i < side.size(); ++i) {
-                double h2 = side[i]->size.height() / 2;
-                double minY =
-                    i == 0 ? top + h2 : side[i - 1]->y + side[i - 1]->size.height() / 2 + gap + h2;
-                side[i]->y = std::max(side[i]->y, minY);
-            }
-            // Past the bottom: move up as much as needed, never above the top.
-            for (int i = int(side.size()) - 1; i >= 0; --i) {
-                double h2 = side[i]->size.height() / 2;
-                double maxY = i == side.size() - 1
-                                  ? bottom - h2
-                                  : side[i + 1]->y - side[i + 1]->size.height() / 2 - gap - h2;
-                side[i]->y = std::min(side[i]->y, maxY);
-            }
-            for (const Mark* m : side) {
-                QPointF attach(m->elbow.x() + (m->right ? mm(1) : -mm(1)), m->y);
-                // Inside the chart: a box too wide for its side keeps its figure and cuts its
-                // label short; without room for the figure the mark is left out.
-                const double room =
-                    (m->right ? rect_.right() - attach.x() : attach.x() - rect_.left()) - mm(1.7);
-                const QString shown = fitPieMark(s, m->point, f, room);
-                if (shown.isEmpty()) continue;
-                const QSizeF sz = markBoxSize(f, shown);
-                QRectF box(m->right ? attach.x() : attach.x() - sz.width(), m->y - sz.height() / 2,
-                           sz.width(), sz.height());
-                if (QPainter* p = with(QPen(kAxis, mm(0.15))))
-                    p->drawPolyline(QPolygonF{m->edge, m->elbow, attach});
-                markBox(box, f, shown);
-            }
+        const FontSpec f = pieMarkFont(ms, marks, top, bottom, gap);
+        ms = stackPieMarks(ms, top, bottom, gap);
+        QVector<PieLabel> labels = pieLabels(pie, ms, s, marks, f, true);
+        if (pieLeadersCross(labels)) labels = pieLabels(pie, ms, s, marks, f, false);
+        for (const PieLabel& l : labels) {
+            if (QPainter* p = with(QPen(kAxis, mm(0.15)))) p->drawPolyline(l.leader);
+            markBox(l.box, f, l.text, -1, l.leader);
         }
     }
 
@@ -448,16 +516,17 @@ private:
         // Marks, and the room they need beyond the bar ends.
         g.marks.resize(c_.series.size());
         double posMark = 0, negMark = 0;
-        for (int s = 0; s < c_.series.size(); ++s)
+        for (int s = 0; s < c_.series.size(); ++s) {
+            g.marks[s] = markTexts(c_.series[s], loc_, sep);
             for (int i = 0; i < c_.series[s].pointCount(); ++i) {
-                QString t = markText(c_.series[s], i, loc_, sep);
-                g.marks[s].append(t);
+                const QString& t = g.marks[s][i];
                 if (t.isEmpty()) continue;
                 QSizeF b = markBoxSize(g.sf, t);
                 double need = (vertical ? b.height() : b.width()) + mm(1.5);
                 (c_.series[s].values[i] < 0 ? negMark : posMark) =
                     std::max(c_.series[s].values[i] < 0 ? negMark : posMark, need);
             }
+        }
 
         QRectF area = plot;
         if (!c_.leftAxisTitle.isEmpty()) area.setLeft(area.left() + lineHeight(g.tf) + mm(1.5));
@@ -712,11 +781,21 @@ private:
         const double frame = mm(0.1);
         const QRectF grown = box.adjusted(-frame, -frame, frame, frame);
         const QPolygonF area(grown);
-        for (const ChartBar& b : bars_)
-            if (b.point != bars_[own].point && b.outline.boundingRect().intersects(grown) &&
-                b.outline.intersects(area))
-                return true;
-        return false;
+        return barIndex_->any(grown, [&](int i) {
+            const ChartBar& b = bars_[i];
+            return b.point != bars_[own].point && barBounds_[i].intersects(grown) &&
+                   b.outline.intersects(area);
+        });
+    }
+
+    // The bars filed by where they lie, for touchesOtherBar.
+    void indexBars() {
+        barBounds_.clear();
+        barIndex_.emplace(rect_, int(bars_.size()));
+        for (int i = 0; i < bars_.size(); ++i) {
+            barBounds_.append(bars_[i].outline.boundingRect());
+            barIndex_->insert(barBounds_[i], i);
+        }
     }
 
     // The marks of the bars, each right beyond its bar's end and never moved away from it. One
@@ -730,6 +809,7 @@ private:
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return pendingMarks_[a].magnitude > pendingMarks_[b].magnitude;
         });
+        indexBars();
         const QVector<Placed> before = placed_;
         QVector<QRectF> boxes, best;
         FontSpec f = g.sf, bestFont = g.sf;
@@ -826,7 +906,10 @@ private:
     };
     QVector<PendingMark> pendingMarks_;
     QVector<ChartBar> bars_;
+    QVector<QRectF> barBounds_;  // of each bar's outline
+    std::optional<BoxIndex> barIndex_;
     double plotTop_ = 0;  // below the title
+    QPainterPath pieOutline_;
     QVector<Placed> placed_;
 };
 
@@ -845,10 +928,12 @@ void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double
         if (p.role == Role::Mark) {
             placed->marks.append(p.box);
             placed->markBars.append(p.bar);
+            placed->leaders.append(p.leader);
         }
         if (p.role == Role::Category) placed->labels.append(p.box);
     }
     placed->bars = d.bars();
+    placed->pie = d.pieOutline();
 }
 
 QVector<TextBox> texts(const ChartView& chart, const QRectF& rect, const QLocale& locale) {
@@ -872,30 +957,16 @@ QColor paletteColor(int index) {
 }
 
 QString markText(const ChartSeries& series, int point, const QLocale& locale, QChar separator) {
-    if (point < 0 || point >= series.pointCount()) return {};
-    const double v = series.values[point];
-    auto valueText = [&] { return numfmt::formatFloat(series.valueFormat, v, locale); };
-    auto percentText = [&] {
-        double total = seriesTotal(series);
-        double pct = total > 0 ? std::abs(v) / total * 100 : 0;
-        return numfmt::formatFloat(series.percentFormat, pct, locale);
-    };
-    const QString label = series.label(point);
-    switch (series.marks) {
-        case ChartMarks::None:
-            return {};
-        case ChartMarks::Label:
-            return label;
-        case ChartMarks::Value:
-            return valueText();
-        case ChartMarks::Percent:
-            return percentText();
-        case ChartMarks::LabelValue:
-            return label.isEmpty() ? valueText() : label + separator + valueText();
-        case ChartMarks::LabelPercent:
-            return label.isEmpty() ? percentText() : label + separator + percentText();
-    }
-    return {};
+    return markTextOf(series, point, locale, separator, seriesTotal(series));
+}
+
+QStringList markTexts(const ChartSeries& series, const QLocale& locale, QChar separator) {
+    const double total = seriesTotal(series);
+    QStringList out;
+    out.reserve(series.pointCount());
+    for (int i = 0; i < series.pointCount(); ++i)
+        out << markTextOf(series, i, locale, separator, total);
+    return out;
 }
 
 }  // namespace ChartPainter

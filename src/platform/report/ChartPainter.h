@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QLocale>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -14,8 +15,10 @@ class QPainter;
 // Draws the chart views of the reports with QPainter: pies, vertical and horizontal bars with
 // one or more series, flat or in a 3-D view, with title, axis titles and marks. No text comes
 // within a blank of another: the value axis shows fewer numbers until each has room, category
-// labels are thinned and cut short, and a mark that cannot sit right beside its own bar or
-// slice, clear of the bars of every other category, is left out.
+// labels are thinned and cut short, and a mark that cannot sit right beside its own bar, clear
+// of the bars of every other category, is left out. A pie's marks stand beside the pie, never
+// on it, each joined to its slice by a line that crosses no text (PieMarks.h); the smallest
+// slices' marks are left out where a side has no room for them all.
 
 // A bar as drawn: its outline takes in the top and side of the 3-D view.
 struct ChartBar {
@@ -28,10 +31,12 @@ struct ChartBar {
 // another.
 struct ChartPlacement {
     QRectF title;
-    QVector<QRectF> marks;   // the marks drawn; marks that did not fit are left out
-    QVector<int> markBars;   // of each mark, the index in bars of its own bar; -1: a slice's
-    QVector<QRectF> labels;  // category labels of bar charts
-    QVector<ChartBar> bars;  // the bars of bar charts
+    QVector<QRectF> marks;       // the marks drawn; marks that did not fit are left out
+    QVector<int> markBars;       // of each mark, the index in bars of its own bar; -1: a slice's
+    QVector<QPolygonF> leaders;  // of each mark, the line from its slice; empty: a bar's
+    QVector<QRectF> labels;      // category labels of bar charts
+    QVector<ChartBar> bars;      // the bars of bar charts
+    QPainterPath pie;            // a pie's top and wall
 };
 
 namespace ChartPainter {
@@ -53,5 +58,8 @@ QColor paletteColor(int index);
 // separated by separator. Shares are of the sum of the series' magnitudes.
 QString markText(const ChartSeries& series, int point, const QLocale& locale = QLocale(),
                  QChar separator = QLatin1Char(' '));
+// The marks of every point of the series, as markText gives them.
+QStringList markTexts(const ChartSeries& series, const QLocale& locale = QLocale(),
+                      QChar separator = QLatin1Char(' '));
 
 }  // namespace ChartPainter

@@ -42,6 +42,9 @@ struct Memo {
     // (TextFit.h). A fixed text is a label anyway; a variable or a field is a figure, never cut,
     // unless this is set (a cost's name, say).
     bool elide = false;
+    // Memos of one group on a page are drawn at one size: the smallest that any of them needs
+    // to fit (the headings of columns side by side). Empty: fitted alone.
+    QString fitGroup;
     MemoFrame frame;
     QColor color = Qt::black;
     bool operator==(const Memo&) const = default;

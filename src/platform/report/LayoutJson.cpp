@@ -119,6 +119,7 @@ private:
                    {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
         m.wordWrap = flag(o, "wrap", false);
         m.elide = flag(o, "elide", false);
+        m.fitGroup = text(o, "fitGroup");
         for (const QJsonValue& s : array(o, "frame")) {
             QString side = s.toString();
             if (side == "left")
@@ -285,6 +286,7 @@ QJsonObject memoJson(const Memo& m) {
     o["valign"] = valign[int(m.valign)];
     o["wrap"] = m.wordWrap;
     o["elide"] = m.elide;
+    if (!m.fitGroup.isEmpty()) o["fitGroup"] = m.fitGroup;
     QJsonArray frame;
     if (m.frame.left) frame.append("left");
     if (m.frame.top) frame.append("top");

@@ -183,8 +183,8 @@ private:
             page.lines.append({r.line.translated(origin), r.weight, r.color});
         for (const Memo& m : band.memos) {
             QRectF rect = m.rect.translated(origin);
-            page.texts.append(
-                {rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap, m.color});
+            page.texts.append({rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap,
+                               m.color, false, m.fitGroup});
             // A fixed text is a label; a variable or a field is a figure unless the memo says.
             labels_[pageIndex_ - firstPage_].append(m.elide || !m.text.contains(QLatin1Char('[')));
             const MemoFrame& f = m.frame;

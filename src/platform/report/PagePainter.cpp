@@ -47,6 +47,7 @@ void paint(QPainter& painter, const PreparedPage& page, QPointF origin, double u
     auto toDevice = [&](const QRectF& mm) {
         return QRectF(origin + mm.topLeft() * unitsPerMm, mm.size() * unitsPerMm);
     };
+    const double wide = page.size().width() * unitsPerMm;  // a line's room past its box
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -73,7 +74,13 @@ void paint(QPainter& painter, const PreparedPage& page, QPointF origin, double u
         if (t.elide && !t.wordWrap)
             text = QFontMetricsF(painter.font(), painter.device())
                        .elidedText(text, Qt::ElideRight, inner.width());
+        // Glyphs stacked high or deep (a letter under many accents) are cut at the box, lest
+        // they cover the lines around it; one line may still run past the sides of its box.
+        const double past = t.wordWrap ? 0 : wide;
+        painter.save();
+        painter.setClipRect(box.adjusted(-past, 0, past, 0), Qt::IntersectClip);
         painter.drawText(inner, alignmentFlags(t), text);
+        painter.restore();
     }
     painter.restore();
 }

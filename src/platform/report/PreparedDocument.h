@@ -25,6 +25,7 @@ struct TextItem {
     bool wordWrap = false;
     QColor color = Qt::black;
     bool elide = false;  // drawn cut short to its box, ending in "…"
+    QString fitGroup;    // fitted to one size with the texts of its group (Memo::fitGroup)
 
     // Where the painter sets the text: the box less a gap at the sides and the top.
     QRectF inner() const { return rect.adjusted(kGapX, kGapY, -kGapX, 0); }

@@ -1,5 +1,6 @@
 #include "platform/report/TextFit.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "platform/report/ChartPainter.h"
@@ -123,9 +124,34 @@ void shrink(TextItem& t, double share) {
         t.rect.translate(0, baseline(t, full) - baseline(t, t.font));
 }
 
+// Draws every text of a group at the smallest share of its memo's size that any of them was
+// given: a smaller text still fits its room and keeps clear of the others.
+void matchGroups(QVector<TextItem>& texts, const QVector<double>& fullSizes) {
+    QHash<QString, double> least;
+    for (int i = 0; i < texts.size(); ++i) {
+        const TextItem& t = texts[i];
+        if (t.fitGroup.isEmpty() || t.text.isEmpty() || fullSizes[i] <= 0) continue;
+        const double share = t.font.pointSize / fullSizes[i];
+        least[t.fitGroup] = std::min(least.value(t.fitGroup, 1.0), share);
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        TextItem& t = texts[i];
+        if (t.fitGroup.isEmpty() || t.text.isEmpty() || fullSizes[i] <= 0) continue;
+        const double size = fullSizes[i] * least.value(t.fitGroup);
+        if (t.font.pointSize <= size) continue;
+        if (t.wordWrap)
+            t.font.pointSize = size;
+        else
+            shrink(t, size / t.font.pointSize);
+    }
+}
+
 }  // namespace
 
 void fitTexts(QVector<TextItem>& texts, const QVector<bool>& label) {
+    QVector<double> fullSizes;
+    fullSizes.reserve(texts.size());
+    for (const TextItem& t : texts) fullSizes.append(t.font.pointSize);
     QVector<Span> spans;
     for (int i = 0; i < texts.size(); ++i) {
         if (texts[i].text.isEmpty()) continue;
@@ -173,6 +199,7 @@ void fitTexts(QVector<TextItem>& texts, const QVector<bool>& label) {
             }
         }
     }
+    matchGroups(texts, fullSizes);
 }
 
 QRectF textInk(const TextItem& t) {

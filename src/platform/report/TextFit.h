@@ -10,7 +10,8 @@
 // from every text beside it on its line; one that would not is drawn smaller, and a label
 // (see Memo::elide) no smaller than kLabelFloor of its size, below which it is cut short with
 // "…". A figure is never cut: it is only drawn smaller. A text that has room is left as its
-// memo says, and no text moves: it keeps the side (or centre) its alignment holds it by.
+// memo says, and no text moves: it keeps the side (or centre) its alignment holds it by. The
+// texts of one group (TextItem::fitGroup) end at one size, the smallest any of them needs.
 
 // How small a label is drawn before it is cut, as a share of its size.
 inline constexpr double kLabelFloor = 0.6;

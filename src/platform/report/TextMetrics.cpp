@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <algorithm>
+#include <optional>
 
 #include "platform/report/ReportFont.h"
 
@@ -14,10 +15,8 @@ namespace {
 // stays far below what the eye sees on any other device.
 constexpr double kUnitsPerMm = 1200 / 25.4;
 
-// A copy: a later look-up may grow or clear the cache.
-QFontMetricsF metrics(const FontSpec& spec) {
-    static const QImage device(4, 4, QImage::Format_RGB32);
-    static QHash<QString, QFontMetricsF> cache;
+QFontMetricsF lookUp(QHash<QString, QFontMetricsF>& cache, const FontSpec& spec,
+                     const QImage& device) {
     const QString key = QStringLiteral("%1|%2|%3%4%5")
                             .arg(spec.family)
                             .arg(spec.pointSize, 0, 'g', 12)
@@ -30,12 +29,26 @@ QFontMetricsF metrics(const FontSpec& spec) {
     return *cache.insert(key, QFontMetricsF(reportFont(spec, kUnitsPerMm, &device), &device));
 }
 
+// A copy: a later look-up may grow or clear the cache.
+QFontMetricsF metrics(const FontSpec& spec) {
+    static const QImage device(4, 4, QImage::Format_RGB32);
+    static QHash<QString, QFontMetricsF> cache;
+    // Texts are mostly measured in runs of one font: the last one answers without a key.
+    static FontSpec lastSpec;
+    static std::optional<QFontMetricsF> last;
+    if (last && spec == lastSpec) return *last;
+    lastSpec = spec;
+    last = lookUp(cache, spec, device);
+    return *last;
+}
+
 }  // namespace
 
 namespace textmetrics {
 
 double width(const FontSpec& font, const QString& text) {
     const QFontMetricsF fm = metrics(font);
+    if (!text.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(text) / kUnitsPerMm;
     double w = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));

@@ -121,6 +121,24 @@ TEST(ChartPainterTest, PieSlicesFollowTheirShareAndTheThreeDViewShowsAWall) {
     EXPECT_EQ(countColor(flat, ChartPainter::paletteColor(0).darker(130)), 0);
 }
 
+// A title of a letter under 49 accents is cut at its box: nothing is drawn above the chart.
+TEST(ChartPainterTest, GlyphsReachingPastTheBoxOfTheirTextAreCutThere) {
+    ChartView c = chart(ChartKind::Pie, {75, 25});
+    c.title = QStringLiteral("a") + QString(49, QChar(0x0301));
+    const double porMm = 4;
+    QImage img(int(160 * porMm), int(160 * porMm), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    ChartPainter::paint(p, c, QRectF(0, 60 * porMm, 100 * porMm, 80 * porMm), porMm, kEs);
+    p.end();
+    int above = 0, title = 0;
+    for (int y = 0; y < 70 * porMm; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) ++(y < 60 * porMm ? above : title);
+    EXPECT_EQ(above, 0);
+    EXPECT_GT(title, 10);
+}
+
 TEST(ChartPainterTest, NegativeBarsHangBelowTheZeroLine) {
     ChartView c = chart(ChartKind::VerticalBars, {100, -50});
     c.seriesAt(0).marks = ChartMarks::None;

@@ -21,6 +21,7 @@ Layout richLayout() {
     m.valign = VAlign::Bottom;
     m.wordWrap = true;
     m.elide = true;
+    m.fitGroup = "columnas";
     m.font.italic = true;
     m.font.underline = true;
     m.font.pointSize = 11;
