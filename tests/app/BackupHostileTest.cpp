@@ -64,12 +64,7 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
     const QByteArray sinEstado = variante({"DELETE FROM Estado"});
     // The models' table made again from its own statement with one change in it.
     auto datosCon = [&](const QString& de, const QString& a) {
-        QString crear;
-        for (const QString& s : SentenciasEsquema())
-            if (s.startsWith("CREATE TABLE Datos ")) crear = s;
-        EXPECT_TRUE(crear.contains(de)) << de.toStdString();
-        return variante({"ALTER TABLE Datos RENAME TO Viejo", crear.replace(de, a),
-                         "INSERT INTO Datos SELECT * FROM Viejo", "DROP TABLE Viejo"});
+        return variante(rehacerTabla("Datos", de, a));
     };
     QByteArray ajena;
     {
@@ -236,37 +231,27 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
         {"blob in a text column",
          {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamNombre = x'41'"})}},
          {}},
-        // Schema objects a backup must not carry into the working database.
-        {"trigger",
-         {{"tulve.mdb", variante({"CREATE TRIGGER t AFTER UPDATE ON Datos BEGIN DELETE FROM "
-                                  "Costos; END"})}},
-         {}},
-        {"view", {{"tulve.mdb", variante({"CREATE VIEW v AS SELECT * FROM Datos"})}}, {}},
+        // Rows of no table of their own.
         {"view in the place of a table",
          {{"tulve.mdb",
            variante({"DROP TABLE Estado", "CREATE VIEW Estado AS SELECT 1 AS EstadoDatoID"})}},
          {}},
-        {"other table", {{"tulve.mdb", variante({"CREATE TABLE Otra (x INTEGER)"})}}, {}},
-        {"other index",
-         {{"tulve.mdb", variante({"CREATE INDEX Nombres ON Datos (DatoModeloNombre)"})}},
+        {"virtual table in the place of a table",
+         {{"tulve.mdb", variante({"DROP TABLE Estado",
+                                  "CREATE VIRTUAL TABLE Estado USING fts5(EstadoDatoID)",
+                                  "INSERT INTO Estado VALUES (1)"})}},
          {}},
-        {"unique names",
-         {{"tulve.mdb", variante({"CREATE UNIQUE INDEX Nombres ON Datos (DatoModeloNombre)"})}},
-         {}},
-        {"index missing", {{"tulve.mdb", variante({"DROP INDEX CostosDatoID"})}}, {}},
-        {"column added", {{"tulve.mdb", variante({"ALTER TABLE Datos ADD COLUMN Otra REAL"})}}, {}},
+        // A key or a model's key that is no whole number: rows no model could own.
         {"text key",
          {{"tulve.mdb", datosCon("INTEGER PRIMARY KEY AUTOINCREMENT", "TEXT PRIMARY KEY")}},
          {}},
-        {"number column declared text", {{"tulve.mdb", datosCon("REAL", "TEXT")}}, {}},
-        {"check constraint",
-         {{"tulve.mdb", datosCon("DatoRepVaqInt     REAL",
-                                 "DatoRepVaqInt REAL CHECK (DatoRepVaqInt <> 12345)")}},
-         {}},
-        {"other collation",
+        {"two models of one key",
          {{"tulve.mdb",
-           datosCon("DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT(50) COLLATE NOCASE")}},
+           variante(rehacerTabla("Datos", "INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER")
+                    << "INSERT INTO Datos (DatoID, DatoModeloNombre) SELECT DatoID, 'Doble' "
+                       "FROM Datos")}},
          {}},
+        {"number column declared text", {{"tulve.mdb", datosCon("REAL", "TEXT")}}, {}},
         // Values the program cannot read as the numbers they stand for.
         {"text in a number column",
          {{"tulve.mdb", variante({"UPDATE Datos SET DatoPorcPrenez = 'mucho'"})}},
@@ -355,13 +340,14 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
         "SuperficieSuperficie, SuperficieOcupacion) VALUES ";
     const Caso casos[] = {
         {"second model current", {"UPDATE Estado SET EstadoDatoID = 2"}, 2},
+        // The models are numbered anew, from 1.
         {"first model deleted as the delete command does",
          {"DELETE FROM Costos WHERE CostoDatoID = 1",
           "DELETE FROM Haciendas WHERE HaciendaDatoID = 1",
           "DELETE FROM HacParams WHERE HacParamDatoID = 1",
           "DELETE FROM Superficies WHERE SuperficieDatoID = 1",
           "DELETE FROM Datos WHERE DatoID = 1", "UPDATE Estado SET EstadoDatoID = 2"},
-         2},
+         1},
         // The engine keeps the mode in the file: the restored one must not need a log beside it.
         {"write-ahead log", {"PRAGMA journal_mode = WAL", "UPDATE Estado SET EstadoDatoID = 2"}, 2},
         // Empty numbers read as 0; the limits themselves are still numbers.
@@ -385,10 +371,30 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
         // characters of two UTF-16 units filling their column.
         {"longest texts",
          {"UPDATE Datos SET DatoModeloNombre = '" + QString(kLargoCajaNombre - 60, ' ') +
-              QString(50, 'x') + QString(10, '\t') + "' WHERE DatoID = 2",
+              QString(50, 'x') + QString(10, QChar(0x00A0)) + "' WHERE DatoID = 2",
           "UPDATE Costos SET CostoNombre = '" + QString::fromUtf8("\xF0\x9F\x90\x82").repeated(25) +
               "', CostoUnidad = '$/vie'",
           "UPDATE HacParams SET HacParamNombre = '" + QString::fromUtf8("ñ").repeated(50) + "'"},
+         1},
+        // What another program adds to the file, or changes in its schema, stays behind.
+        {"trigger", {"CREATE TRIGGER t AFTER INSERT ON Datos BEGIN DELETE FROM Costos; END"}, 1},
+        {"view", {"CREATE VIEW v AS SELECT * FROM Datos"}, 1},
+        {"other table", {"CREATE TABLE Otra (x INTEGER)", "INSERT INTO Otra VALUES (1)"}, 1},
+        {"other index", {"CREATE INDEX Nombres ON Datos (DatoModeloNombre)"}, 1},
+        {"unique names", {"CREATE UNIQUE INDEX Nombres ON Datos (DatoModeloNombre)"}, 1},
+        {"index missing", {"DROP INDEX CostosDatoID"}, 1},
+        {"column added", {"ALTER TABLE Datos ADD COLUMN Otra REAL", "UPDATE Datos SET Otra = 1"},
+         1},
+        {"check constraint",
+         rehacerTabla("Datos", "DatoRepVaqInt     REAL",
+                      "DatoRepVaqInt REAL CHECK (DatoRepVaqInt <> 12345)"),
+         1},
+        {"other collation",
+         rehacerTabla("Datos", "DatoModeloNombre  TEXT(50)",
+                      "DatoModeloNombre TEXT(50) COLLATE NOCASE"),
+         1},
+        {"type written with blanks",
+         rehacerTabla("Datos", "DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT ( 50 ) "),
          1},
     };
     const QString original = root.path() + "/original.mdb";
@@ -411,8 +417,8 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
         EXPECT_EQ(consultar(base, "SELECT EstadoDatoID FROM Estado"),
                   QString::number(c.modeloActual));
         EXPECT_EQ(consultar(base, "PRAGMA journal_mode"), "delete");
-        EXPECT_EQ(consultar(base, "SELECT COUNT(*) FROM Datos"),
-                  consultar(f, "SELECT COUNT(*) FROM Datos"));
+        EXPECT_EQ(filasDe(base), filasDe(f));
+        EXPECT_EQ(esquemaDe(base), esquemaDelPrograma());
         EXPECT_EQ(archivosEn(dirDatos), (QStringList{"tulve.mdb", "tulve.mdb.bak"}));
         EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
     }

@@ -1,6 +1,7 @@
 // What the program itself writes is always taken back by a restore.
 #include <QAction>
 
+#include "BackupFixture.h"
 #include "GridsHelpers.h"
 #include "ModelosHelpers.h"
 
@@ -26,7 +27,7 @@ protected:
 // one has), the longest texts the cells take. Then a backup, and its restore.
 TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     MainWindowFixture& fx = *f;
-    const QString nombreLargo = "  " + QString(50, 'N') + " \t ";
+    const QString nombreLargo = "  " + QString(50, 'N') + QString(QChar(0x00A0)) + " ";
     modelos::nuevo(fx, nombreLargo);
     dialogs().questionAnswers = {true};
     w->Copiarmodelo1->trigger();
@@ -104,12 +105,12 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     dialogs().fileAnswers = {copia};
     w->mnuBackup->trigger();
     ASSERT_EQ(dialogs().lastText(), "Copia de seguridad finalizada.");
-    const QStringList antes = modelos::volcado(fx);
+    const QStringList antes = filasDe(fx.dbFile());
 
     dialogs().clear();
     dialogs().questionAnswers = {true, true};
     dialogs().fileAnswers = {copia};
     w->mnuRestore->trigger();
     EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
-    EXPECT_EQ(modelos::volcado(fx), antes);
+    EXPECT_EQ(filasDe(fx.dbFile()), antes);
 }
