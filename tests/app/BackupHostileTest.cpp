@@ -22,18 +22,27 @@ QByteArray bytesAlAzar(int n) {
     return b;
 }
 
-// A file system of a few kilobytes mounted on a folder, seen by this test process only (its own
-// mount namespace); unmounted when it goes. Not mounted where the system does not allow it.
+// Whether this test process has mounts of its own (its own mount namespace), unseen elsewhere.
+bool montajesPropios() {
+    static const bool privado = ::unshare(CLONE_NEWNS) == 0 &&
+                                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return privado;
+}
+
+// A file system of a few kilobytes mounted on a folder, seen by this test process only;
+// unmounted when it goes. Not mounted where the system does not allow it.
 class DiscoPequeno {
 public:
     DiscoPequeno(const QString& carpeta, qint64 bytes) : carpeta_(QFile::encodeName(carpeta)) {
-        static const bool privado =
-            ::unshare(CLONE_NEWNS) == 0 &&
-            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         const QByteArray opciones = "size=" + QByteArray::number(bytes);
         montado_ =
-            privado && QDir().mkpath(carpeta) &&
+            montajesPropios() && QDir().mkpath(carpeta) &&
             ::mount("tulve-prueba", carpeta_.constData(), "tmpfs", 0, opciones.constData()) == 0;
+    }
+    // From now on nothing on it may be written, not even by the superuser.
+    bool soloLectura() {
+        return montado_ &&
+               ::mount(nullptr, carpeta_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
     ~DiscoPequeno() {
         if (montado_) ::umount2(carpeta_.constData(), MNT_DETACH);
@@ -530,6 +539,53 @@ TEST_F(BackupTest, AFailedReconnectionIsShownInsteadOfSuccess) {
     EXPECT_EQ(mensajes(), QStringList{"database is locked"});
     EXPECT_EQ(dialogs.shown.back().caption, "Tulve");
     EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Icon::Error);
+}
+
+// A working database the restore could not replace by a writable file: nothing is done, and the
+// user is told so before the backup is even copied.
+TEST_F(BackupTest, AReadOnlyWorkingDatabaseIsToldSoBeforeAnythingIsDone) {
+    const QString copia = dirUsuario + "copia.tulve";
+    ASSERT_TRUE(ZipArchive::writeSingleFile(copia, "tulve.mdb", base));
+    ASSERT_TRUE(QDir().mkpath(dirTemporal + "tmp.zip/x"));  // a copy into TEMP would fail
+    struct Caso {
+        const char* nombre;
+        bool carpeta;  // the whole folder read-only, else the file alone
+    };
+    for (const Caso c : {Caso{"read-only folder", true}, Caso{"read-only file", false}}) {
+        SCOPED_TRACE(c.nombre);
+        const QString carpeta = root.path() + (c.carpeta ? "/DBcarpeta/" : "/DBarchivo/");
+        const QString trabajo = carpeta + "tulve.mdb";
+        DiscoPequeno disco(carpeta, 1 << 20);
+        if (!disco.montado()) GTEST_SKIP() << "no file system of its own can be mounted here";
+        ASSERT_TRUE(QFile::copy(base, trabajo));
+        const QByteArray archivo = QFile::encodeName(trabajo);
+        // The file alone: mounted on itself, read-only.
+        const bool cerrado =
+            c.carpeta ? disco.soloLectura()
+                      : ::mount(archivo.constData(), archivo.constData(), nullptr, MS_BIND,
+                                nullptr) == 0 &&
+                            ::mount(nullptr, archivo.constData(), nullptr,
+                                    MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        ASSERT_TRUE(cerrado);
+        EntornoRespaldo cerrada = entorno;
+        cerrada.DirDatos = carpeta;
+        const QByteArray actual = leerArchivo(trabajo);
+        dialogs.clear();
+        llamadas.clear();
+        dialogs.questionAnswers = {true, true};
+        dialogs.fileAnswers = {copia};
+
+        EXPECT_EQ(RecuperarCopiaSeguridad(cerrada), ResultadoRespaldo::Fallido);
+        EXPECT_EQ(mensajes(), QStringList{"No es posible reemplazar la base de datos; los datos "
+                                          "actuales no fueron modificados.\nRevise los permisos "
+                                          "del usuario y vuelva a intentar."});
+        EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(llamadas, (QStringList{"cerrar", "conectar"}));
+        EXPECT_EQ(leerArchivo(trabajo), actual);
+        EXPECT_EQ(archivosEn(carpeta), QStringList{"tulve.mdb"});
+        EXPECT_EQ(archivosEn(dirTemporal), QStringList{"tmp.zip"});
+        if (!c.carpeta) ::umount2(archivo.constData(), MNT_DETACH);
+    }
 }
 
 TEST_F(BackupTest, AFullDiskIsToldAsSuchAndKeepsTheWorkingDatabase) {
