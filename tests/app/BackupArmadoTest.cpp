@@ -129,6 +129,8 @@ const Armado kArmados[] = {
      true},
 };
 
+void PrintTo(const Armado& a, std::ostream* os) { *os << a.nombre; }
+
 class RespaldoArmado : public GridsTest, public ::testing::WithParamInterface<Armado> {};
 
 std::string nombreDe(const ::testing::TestParamInfo<Armado>& info) {
