@@ -120,16 +120,23 @@ void regla(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const auto* copiado = static_cast<const Copiado*>(sqlite3_user_data(ctx));
     const Columna& c = copiado->columnas[size_t(sqlite3_value_int(argv[0]))];
     const auto v = Admitir(*c.regla, leido(argv[1]), c.largo);
-    if (!v) return sqlite3_result_error(ctx, "valor ajeno al programa", -1);
-    if (c.regla->clase == ClaseColumna::Modelo) {
+    if (!v) {
+        sqlite3_result_error(ctx, "valor ajeno al programa", -1);
+    } else if (c.regla->clase == ClaseColumna::Modelo) {
         const auto m = copiado->modelos.find(std::get<qint64>(*v));
-        if (m == copiado->modelos.end()) return sqlite3_result_error(ctx, "sin modelo", -1);
-        return sqlite3_result_int64(ctx, m->second);
+        if (m == copiado->modelos.end())
+            sqlite3_result_error(ctx, "fila sin modelo", -1);
+        else
+            sqlite3_result_int64(ctx, m->second);
+    } else if (const auto* n = std::get_if<qint64>(&*v)) {
+        sqlite3_result_int64(ctx, *n);
+    } else if (const auto* d = std::get_if<double>(&*v)) {
+        sqlite3_result_double(ctx, *d);
+    } else if (std::holds_alternative<QString>(*v)) {
+        sqlite3_result_value(ctx, argv[1]);  // the text as read
+    } else {
+        sqlite3_result_null(ctx);
     }
-    if (const auto* n = std::get_if<qint64>(&*v)) return sqlite3_result_int64(ctx, *n);
-    if (const auto* d = std::get_if<double>(&*v)) return sqlite3_result_double(ctx, *d);
-    if (std::holds_alternative<QString>(*v)) return sqlite3_result_value(ctx, argv[1]);  // as read
-    sqlite3_result_null(ctx);
 }
 
 struct Tabla {

@@ -62,19 +62,8 @@ inline QStringList consultarTodo(const QString& path, const QString& sql) {
 
 // One text answer from an SQLite file.
 inline QString consultar(const QString& path, const QString& sql) {
-    const QString name = uniqueConnectionName();
-    QString answer;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next()) answer = q.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return answer;
+    const QStringList todo = consultarTodo(path, sql);
+    return todo.isEmpty() ? QString() : todo.first();
 }
 
 // The statements that make a table again from its statement in db/schema.sql with one change

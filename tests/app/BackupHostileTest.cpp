@@ -602,16 +602,24 @@ TEST_F(BackupTest, AFullDiskIsToldAsSuchAndKeepsTheWorkingDatabase) {
     const qint64 tamZip = QFileInfo(copia).size();
     ASSERT_GT(QFileInfo(respaldada).size(), tamZip + 16 * 1024);
 
+    const qint64 tamRespaldada = QFileInfo(respaldada).size();
     struct Caso {
         const char* nombre;
         bool temporalLleno;  // else the database's disk
+        qint64 tamano;
     };
-    for (const Caso c : {Caso{"temporary folder's disk", true}, Caso{"database's disk", false}}) {
+    // The temporary folder holds the archive's copy but not the database, or the database
+    // taken out but not the one made from it; the database's disk holds the working file, not
+    // a second one.
+    const Caso casos[] = {
+        {"temporary folder's disk", true, tamZip + 8 * 1024},
+        {"temporary folder's disk, full at the rebuild", true, tamZip + tamRespaldada + 8 * 1024},
+        {"database's disk", false, tamBase + 8 * 1024},
+    };
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        // The temporary folder holds the archive's copy but not the database; the database's
-        // disk holds the working file, not a second one.
         const QString carpeta = root.path() + (c.temporalLleno ? "/TEMPchico/" : "/DBchico/");
-        DiscoPequeno disco(carpeta, c.temporalLleno ? tamZip + 8 * 1024 : tamBase + 8 * 1024);
+        DiscoPequeno disco(carpeta, c.tamano);
         if (!disco.montado()) GTEST_SKIP() << "no file system of its own can be mounted here";
         EntornoRespaldo lleno = entorno;
         (c.temporalLleno ? lleno.DirTemporal : lleno.DirDatos) = carpeta;
