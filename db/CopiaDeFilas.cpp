@@ -153,8 +153,8 @@ std::vector<Tabla> tablasDelEsquema(sqlite3* nueva, Copiado& copiado) {
                                                        "'sqlite%' ORDER BY rowid"));
     while (comprobar(sqlite3_step(t.get())) == SQLITE_ROW) {
         Tabla tabla{textoDe(t.get(), 0), {}};
-        const Sentencia c = preparar(nueva, QStringLiteral("PRAGMA main.table_info(%1)")
-                                                .arg(citado(tabla.nombre)));
+        const Sentencia c =
+            preparar(nueva, QStringLiteral("PRAGMA main.table_info(%1)").arg(citado(tabla.nombre)));
         while (comprobar(sqlite3_step(c.get())) == SQLITE_ROW) {
             const QString nombre = textoDe(c.get(), 1);
             const ReglaColumna* r = ReglaDe(nombre);
@@ -174,12 +174,13 @@ void exigirTablaSimple(sqlite3* c, const QString& tabla) {
         preparar(c, QStringLiteral("SELECT type, sql FROM origen.sqlite_master WHERE name = ?1 "
                                    "COLLATE NOCASE"));
     const QByteArray nombre = tabla.toUtf8();
-    comprobar(sqlite3_bind_text(s.get(), 1, nombre.constData(), int(nombre.size()),
-                                SQLITE_TRANSIENT));
+    comprobar(
+        sqlite3_bind_text(s.get(), 1, nombre.constData(), int(nombre.size()), SQLITE_TRANSIENT));
     if (comprobar(sqlite3_step(s.get())) != SQLITE_ROW ||
         textoDe(s.get(), 0) != QLatin1String("table") ||
-        textoDe(s.get(), 1).simplified().startsWith(QLatin1String("CREATE VIRTUAL"),
-                                                    Qt::CaseInsensitive))
+        textoDe(s.get(), 1)
+            .simplified()
+            .startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
         throw Rechazo{};
 }
 
@@ -239,24 +240,22 @@ void copiarTabla(sqlite3* c, const Tabla& tabla, const Copiado& copiado) {
     ejecutar(c, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4%5 ORDER BY %6")
                     .arg(citado(tabla.nombre), escritas.join(QLatin1Char(',')),
                          valores.join(QLatin1Char(',')), desde,
-                         condiciones.isEmpty()
-                             ? QString()
-                             : QStringLiteral(" WHERE ") +
-                                   condiciones.join(QStringLiteral(" AND ")),
+                         condiciones.isEmpty() ? QString()
+                                               : QStringLiteral(" WHERE ") +
+                                                     condiciones.join(QStringLiteral(" AND ")),
                          orden));
 }
 
 void copiar(const QString& origen, const QString& destino) {
     const Conexion c = abrir(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Copiado copiado;
-    comprobar(sqlite3_create_function_v2(c.get(), "tulve_regla", 2,
-                                         SQLITE_UTF8 | SQLITE_DIRECTONLY, &copiado, regla,
-                                         nullptr, nullptr, nullptr));
+    comprobar(sqlite3_create_function_v2(c.get(), "tulve_regla", 2, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                         &copiado, regla, nullptr, nullptr, nullptr));
     // A backup in another text encoding does not attach: the program writes UTF-8 only.
     const Sentencia adjuntar = preparar(c.get(), QStringLiteral("ATTACH DATABASE ?1 AS origen"));
     const QByteArray ruta = QFile::encodeName(origen);
-    comprobar(sqlite3_bind_text(adjuntar.get(), 1, ruta.constData(), int(ruta.size()),
-                                SQLITE_TRANSIENT));
+    comprobar(
+        sqlite3_bind_text(adjuntar.get(), 1, ruta.constData(), int(ruta.size()), SQLITE_TRANSIENT));
     comprobar(sqlite3_step(adjuntar.get()));
     // The whole file is built in memory and written once.
     ejecutar(c.get(), QStringLiteral("PRAGMA main.cache_size = -65536"));

@@ -109,7 +109,8 @@ bool textoDeUsuario(const QString& t) {
 std::optional<qint64> entero(const ValorLeido& v) {
     if (const auto* n = std::get_if<qint64>(&v)) return *n;
     // A figure of no fraction is the same number (a file may keep one so).
-    if (const auto* d = std::get_if<double>(&v); d && std::nearbyint(*d) == *d && std::fabs(*d) <= INT_MAX + 1.0)
+    if (const auto* d = std::get_if<double>(&v);
+        d && std::nearbyint(*d) == *d && std::fabs(*d) <= INT_MAX + 1.0)
         return qint64(*d);
     return std::nullopt;
 }

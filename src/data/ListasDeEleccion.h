@@ -13,6 +13,5 @@ inline const QStringList kUnidadesCosto = {QStringLiteral("$/ha"), QStringLitera
                                            QStringLiteral("$/vie")};
 
 // Ages at first service; DatoEdadServicio holds the index of the one chosen.
-inline const QStringList kEdadesServicio = {QStringLiteral("15 meses"),
-                                            QStringLiteral("24-27 meses"),
-                                            QStringLiteral("32 o más meses")};
+inline const QStringList kEdadesServicio = {
+    QStringLiteral("15 meses"), QStringLiteral("24-27 meses"), QStringLiteral("32 o más meses")};

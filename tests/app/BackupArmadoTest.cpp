@@ -36,7 +36,8 @@ void enUtf16(const QString& armada, const QString& programa) {
         hacia.setDatabaseName(armada);
         ASSERT_TRUE(hacia.open());
         QSqlQuery leer(desde), escribir(hacia);
-        for (const char* t : {"Datos", "Superficies", "Haciendas", "Costos", "HacParams", "Estado"}) {
+        for (const char* t :
+             {"Datos", "Superficies", "Haciendas", "Costos", "HacParams", "Estado"}) {
             ASSERT_TRUE(leer.exec(QStringLiteral("SELECT * FROM %1").arg(t)));
             while (leer.next()) {
                 const int n = leer.record().count();
@@ -85,7 +86,8 @@ const Armado kArmados[] = {
     {"months past a year",
      {"UPDATE Superficies SET SuperficieOcupacion = 50 WHERE SuperficieNombre = 'Rastrojos'"},
      false},
-    {"service age past the list", {"UPDATE Datos SET DatoEdadServicio = 7 WHERE DatoID = 2"},
+    {"service age past the list",
+     {"UPDATE Datos SET DatoEdadServicio = 7 WHERE DatoID = 2"},
      false},
     {"negative area",
      {"UPDATE Superficies SET SuperficieSuperficie = -5 WHERE SuperficieSuperficie = 1000"},
@@ -93,8 +95,7 @@ const Armado kArmados[] = {
     {"area below single precision's smallest normal",
      {"UPDATE Superficies SET SuperficieSuperficie = 1e-45 WHERE SuperficieSuperficie = 1000"},
      false},
-    {"model without a name", {"UPDATE Datos SET DatoModeloNombre = NULL WHERE DatoID = 2"},
-     false},
+    {"model without a name", {"UPDATE Datos SET DatoModeloNombre = NULL WHERE DatoID = 2"}, false},
     {"tab in a name",
      {"UPDATE Datos SET DatoModeloNombre = 'Seg' || char(9) || 'undo' WHERE DatoID = 2"},
      false},
@@ -215,9 +216,10 @@ TEST_P(RespaldoArmado, IsRefusedOrRestoredSoundlyAndTheCommandsGoOn) {
     QStringList mensajes;
     for (const auto& s : dialogs().shown)
         if (s.kind == "message") mensajes << s.text;
-    EXPECT_EQ(mensajes, (QStringList{c.recuperada ? "Copia de seguridad recuperada."
-                                                  : "La copia de seguridad no puede ser restaurada.",
-                                     "Copia del modelo finalizada"}));
+    EXPECT_EQ(mensajes,
+              (QStringList{c.recuperada ? "Copia de seguridad recuperada."
+                                        : "La copia de seguridad no puede ser restaurada.",
+                           "Copia del modelo finalizada"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Armados, RespaldoArmado, ::testing::ValuesIn(kArmados), nombreDe);

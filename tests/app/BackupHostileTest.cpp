@@ -41,8 +41,8 @@ public:
     }
     // From now on nothing on it may be written, not even by the superuser.
     bool soloLectura() {
-        return montado_ &&
-               ::mount(nullptr, carpeta_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        return montado_ && ::mount(nullptr, carpeta_.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                                   nullptr) == 0;
     }
     ~DiscoPequeno() {
         if (montado_) ::umount2(carpeta_.constData(), MNT_DETACH);
@@ -246,9 +246,9 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
            variante({"DROP TABLE Estado", "CREATE VIEW Estado AS SELECT 1 AS EstadoDatoID"})}},
          {}},
         {"virtual table in the place of a table",
-         {{"tulve.mdb", variante({"DROP TABLE Estado",
-                                  "CREATE VIRTUAL TABLE Estado USING fts5(EstadoDatoID)",
-                                  "INSERT INTO Estado VALUES (1)"})}},
+         {{"tulve.mdb",
+           variante({"DROP TABLE Estado", "CREATE VIRTUAL TABLE Estado USING fts5(EstadoDatoID)",
+                     "INSERT INTO Estado VALUES (1)"})}},
          {}},
         // A key or a model's key that is no whole number: rows no model could own.
         {"text key",
@@ -392,7 +392,8 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
         {"other index", {"CREATE INDEX Nombres ON Datos (DatoModeloNombre)"}, 1},
         {"unique names", {"CREATE UNIQUE INDEX Nombres ON Datos (DatoModeloNombre)"}, 1},
         {"index missing", {"DROP INDEX CostosDatoID"}, 1},
-        {"column added", {"ALTER TABLE Datos ADD COLUMN Otra REAL", "UPDATE Datos SET Otra = 1"},
+        {"column added",
+         {"ALTER TABLE Datos ADD COLUMN Otra REAL", "UPDATE Datos SET Otra = 1"},
          1},
         {"check constraint",
          rehacerTabla("Datos", "DatoRepVaqInt     REAL",
@@ -403,8 +404,7 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
                       "DatoModeloNombre TEXT(50) COLLATE NOCASE"),
          1},
         {"type written with blanks",
-         rehacerTabla("Datos", "DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT ( 50 ) "),
-         1},
+         rehacerTabla("Datos", "DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT ( 50 ) "), 1},
     };
     const QString original = root.path() + "/original.mdb";
     ASSERT_TRUE(QFile::copy(base, original));
@@ -560,12 +560,12 @@ TEST_F(BackupTest, AReadOnlyWorkingDatabaseIsToldSoBeforeAnythingIsDone) {
         ASSERT_TRUE(QFile::copy(base, trabajo));
         const QByteArray archivo = QFile::encodeName(trabajo);
         // The file alone: mounted on itself, read-only.
-        const bool cerrado =
-            c.carpeta ? disco.soloLectura()
-                      : ::mount(archivo.constData(), archivo.constData(), nullptr, MS_BIND,
-                                nullptr) == 0 &&
-                            ::mount(nullptr, archivo.constData(), nullptr,
-                                    MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        const bool cerrado = c.carpeta
+                                 ? disco.soloLectura()
+                                 : ::mount(archivo.constData(), archivo.constData(), nullptr,
+                                           MS_BIND, nullptr) == 0 &&
+                                       ::mount(nullptr, archivo.constData(), nullptr,
+                                               MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         ASSERT_TRUE(cerrado);
         EntornoRespaldo cerrada = entorno;
         cerrada.DirDatos = carpeta;
