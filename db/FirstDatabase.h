@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The statements of db/schema.sql (CREATE TABLE and CREATE INDEX), without comments, trimmed.
-// The restore compares a backup's schema with them.
+// The restore makes the file it fills with a backup's rows from them.
 QStringList SentenciasEsquema();
 
 // Makes a database file with the six tables, the current-model row and one model with the

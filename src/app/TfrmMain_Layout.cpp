@@ -14,6 +14,7 @@
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
 #include "app/TfrmMainLayoutKit.h"
+#include "data/ListasDeEleccion.h"
 #include "data/TDM.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
@@ -89,8 +90,7 @@ void TfrmMain::CrearPaginaDiseno() {
     edtPorcToros = dataEdit(DM.tabDatos, "DatoPorcToros", "edtPorcToros");
     cmbEdadServicio = new PickListCombo;
     cmbEdadServicio->setObjectName("cmbEdadServicio");
-    cmbEdadServicio->addItems({QStringLiteral("15 meses"), QStringLiteral("24-27 meses"),
-                               QStringLiteral("32 o más meses")});
+    cmbEdadServicio->addItems(kEdadesServicio);
     addRow(reproForm, QStringLiteral("&Preñez"), edtPorcPrenez);
     addRow(reproForm, QStringLiteral("&Destete"), edtPorcDTT);
     addRow(reproForm, QStringLiteral("Vacas &CUT"), edtPorcCUT);
@@ -220,8 +220,8 @@ void TfrmMain::CrearPaginaCompraVenta() {
                                      pick("HaciendaUnidad", "Unidad", unidades),
                                      col("HaciendaGastos", "Gastos com. %")};
     };
-    dbgVentas = dataGrid(DM.tabVentas, "dbgVentas", hacienda({"$/kg", "$/cab"}));
-    dbgCompras = dataGrid(DM.tabCompras, "dbgCompras", hacienda({"$/cab", "$/kg"}));
+    dbgVentas = dataGrid(DM.tabVentas, "dbgVentas", hacienda(kUnidadesVenta));
+    dbgCompras = dataGrid(DM.tabCompras, "dbgCompras", hacienda(kUnidadesCompra));
     split->addWidget(titledBox(QStringLiteral("&Ventas de hacienda"), dbgVentas));
     split->addWidget(titledBox(QStringLiteral("&Compras de hacienda"), dbgCompras));
 }
@@ -239,7 +239,7 @@ void TfrmMain::CrearPaginaEconomicos() {
                            col("CUnidad", "Unidad", kReadOnly)});
     dbgCostos = dataGrid(DM.tabCostos, "dbgCostos",
                          {col("CostoNombre", "Descripción"), col("CostoPrecio", "Costo"),
-                          pick("CostoUnidad", "Unidad", {"$/ha", "$/cab", "$/vie"})});
+                          pick("CostoUnidad", "Unidad", kUnidadesCosto)});
     dbgEstructura = dataGrid(DM.tabEstructura, "dbgEstructura",
                              {col("CostoNombre", "Descripción"), col("CostoPrecio", "Costo $/ha")});
     for (DbGrid* g : {dbgCostoRF, dbgCostos, dbgEstructura}) {

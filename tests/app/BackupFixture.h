@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -41,21 +42,108 @@ inline void ejecutarSql(const QString& path, const QStringList& sentencias) {
     QSqlDatabase::removeDatabase(name);
 }
 
-// One text answer from an SQLite file.
-inline QString consultar(const QString& path, const QString& sql) {
+// The first column of every row an SQLite file answers.
+inline QStringList consultarTodo(const QString& path, const QString& sql) {
     const QString name = uniqueConnectionName();
-    QString answer;
+    QStringList answer;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery q(db);
-            if (q.exec(sql) && q.next()) answer = q.value(0).toString();
+            if (q.exec(sql))
+                while (q.next()) answer << q.value(0).toString();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     return answer;
+}
+
+// One text answer from an SQLite file.
+inline QString consultar(const QString& path, const QString& sql) {
+    const QStringList todo = consultarTodo(path, sql);
+    return todo.isEmpty() ? QString() : todo.first();
+}
+
+// The statements that make a table again from its statement in db/schema.sql with one change
+// in it, keeping its rows.
+inline QStringList rehacerTabla(const QString& tabla, const QString& de, const QString& a) {
+    QString crear;
+    for (const QString& s : SentenciasEsquema())
+        if (s.startsWith("CREATE TABLE " + tabla + " ")) crear = s;
+    EXPECT_TRUE(crear.contains(de)) << de.toStdString();
+    return {"ALTER TABLE " + tabla + " RENAME TO Viejo", crear.replace(de, a),
+            "INSERT INTO " + tabla + " SELECT * FROM Viejo", "DROP TABLE Viejo"};
+}
+
+// Every row of the six tables in the order of their keys, the columns of db/schema.sql as the
+// program reads them: no key, and the model a row belongs to named by its place among the
+// models, so that a file whose rows are numbered anew reads the same.
+inline QStringList filasDe(const QString& path) {
+    struct Tabla {
+        const char* nombre;
+        const char* clave;
+        const char* modelo;
+    };
+    const Tabla tablas[] = {{"Datos", "DatoID", ""},
+                            {"Superficies", "SuperficieID", "SuperficieDatoID"},
+                            {"Haciendas", "HaciendaID", "HaciendaDatoID"},
+                            {"Costos", "CostoID", "CostoDatoID"},
+                            {"HacParams", "HacParamID", "HacParamDatoID"},
+                            {"Estado", "rowid", "EstadoDatoID"}};
+    const QString name = uniqueConnectionName();
+    QStringList out;
+    {
+        QSqlDatabase esquema = QSqlDatabase::addDatabase("QSQLITE", name + "e");
+        esquema.setDatabaseName(":memory:");
+        esquema.open();
+        QSqlQuery e(esquema);
+        for (const QString& s : SentenciasEsquema()) e.exec(s);
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        QMap<QString, int> lugar;
+        q.exec("SELECT DatoID FROM Datos ORDER BY DatoID");
+        while (q.next()) lugar.insert(q.value(0).toString(), int(lugar.size()) + 1);
+        for (const Tabla& t : tablas) {
+            QStringList columnas;
+            e.exec(QStringLiteral("PRAGMA table_info(%1)").arg(t.nombre));
+            while (e.next())
+                if (e.value(1).toString() != t.clave) columnas << e.value(1).toString();
+            q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                       .arg(columnas.join(','), t.nombre, t.clave));
+            while (q.next()) {
+                QStringList fila;
+                for (int i = 0; i < columnas.size(); ++i)
+                    fila << (columnas[i] == t.modelo
+                                 ? "modelo " + QString::number(lugar.value(q.value(i).toString()))
+                                 : q.value(i).toString());
+                out << QString(t.nombre) + ": " + fila.join('|');
+            }
+        }
+        e.finish();
+        q.finish();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QSqlDatabase::removeDatabase(name + "e");
+    return out;
+}
+
+// The statements of a database's schema, sorted; a file the program made holds those of
+// db/schema.sql and SQLite's table of autonumbers.
+inline QStringList esquemaDe(const QString& path) {
+    QStringList l;
+    for (const QString& s : consultarTodo(path, "SELECT sql FROM sqlite_master")) l << s;
+    l.sort();
+    return l;
+}
+inline QStringList esquemaDelPrograma() {
+    QStringList l = SentenciasEsquema();
+    l << "CREATE TABLE sqlite_sequence(name,seq)";
+    l.sort();
+    return l;
 }
 
 // A zip file holding the given entries, stored names as given (written with libzip directly).

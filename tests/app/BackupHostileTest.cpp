@@ -22,18 +22,27 @@ QByteArray bytesAlAzar(int n) {
     return b;
 }
 
-// A file system of a few kilobytes mounted on a folder, seen by this test process only (its own
-// mount namespace); unmounted when it goes. Not mounted where the system does not allow it.
+// Whether this test process has mounts of its own (its own mount namespace), unseen elsewhere.
+bool montajesPropios() {
+    static const bool privado = ::unshare(CLONE_NEWNS) == 0 &&
+                                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return privado;
+}
+
+// A file system of a few kilobytes mounted on a folder, seen by this test process only;
+// unmounted when it goes. Not mounted where the system does not allow it.
 class DiscoPequeno {
 public:
     DiscoPequeno(const QString& carpeta, qint64 bytes) : carpeta_(QFile::encodeName(carpeta)) {
-        static const bool privado =
-            ::unshare(CLONE_NEWNS) == 0 &&
-            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         const QByteArray opciones = "size=" + QByteArray::number(bytes);
         montado_ =
-            privado && QDir().mkpath(carpeta) &&
+            montajesPropios() && QDir().mkpath(carpeta) &&
             ::mount("tulve-prueba", carpeta_.constData(), "tmpfs", 0, opciones.constData()) == 0;
+    }
+    // From now on nothing on it may be written, not even by the superuser.
+    bool soloLectura() {
+        return montado_ && ::mount(nullptr, carpeta_.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                                   nullptr) == 0;
     }
     ~DiscoPequeno() {
         if (montado_) ::umount2(carpeta_.constData(), MNT_DETACH);
@@ -64,12 +73,7 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
     const QByteArray sinEstado = variante({"DELETE FROM Estado"});
     // The models' table made again from its own statement with one change in it.
     auto datosCon = [&](const QString& de, const QString& a) {
-        QString crear;
-        for (const QString& s : SentenciasEsquema())
-            if (s.startsWith("CREATE TABLE Datos ")) crear = s;
-        EXPECT_TRUE(crear.contains(de)) << de.toStdString();
-        return variante({"ALTER TABLE Datos RENAME TO Viejo", crear.replace(de, a),
-                         "INSERT INTO Datos SELECT * FROM Viejo", "DROP TABLE Viejo"});
+        return variante(rehacerTabla("Datos", de, a));
     };
     QByteArray ajena;
     {
@@ -236,37 +240,27 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
         {"blob in a text column",
          {{"tulve.mdb", variante({"UPDATE HacParams SET HacParamNombre = x'41'"})}},
          {}},
-        // Schema objects a backup must not carry into the working database.
-        {"trigger",
-         {{"tulve.mdb", variante({"CREATE TRIGGER t AFTER UPDATE ON Datos BEGIN DELETE FROM "
-                                  "Costos; END"})}},
-         {}},
-        {"view", {{"tulve.mdb", variante({"CREATE VIEW v AS SELECT * FROM Datos"})}}, {}},
+        // Rows of no table of their own.
         {"view in the place of a table",
          {{"tulve.mdb",
            variante({"DROP TABLE Estado", "CREATE VIEW Estado AS SELECT 1 AS EstadoDatoID"})}},
          {}},
-        {"other table", {{"tulve.mdb", variante({"CREATE TABLE Otra (x INTEGER)"})}}, {}},
-        {"other index",
-         {{"tulve.mdb", variante({"CREATE INDEX Nombres ON Datos (DatoModeloNombre)"})}},
+        {"virtual table in the place of a table",
+         {{"tulve.mdb",
+           variante({"DROP TABLE Estado", "CREATE VIRTUAL TABLE Estado USING fts5(EstadoDatoID)",
+                     "INSERT INTO Estado VALUES (1)"})}},
          {}},
-        {"unique names",
-         {{"tulve.mdb", variante({"CREATE UNIQUE INDEX Nombres ON Datos (DatoModeloNombre)"})}},
-         {}},
-        {"index missing", {{"tulve.mdb", variante({"DROP INDEX CostosDatoID"})}}, {}},
-        {"column added", {{"tulve.mdb", variante({"ALTER TABLE Datos ADD COLUMN Otra REAL"})}}, {}},
+        // A key or a model's key that is no whole number: rows no model could own.
         {"text key",
          {{"tulve.mdb", datosCon("INTEGER PRIMARY KEY AUTOINCREMENT", "TEXT PRIMARY KEY")}},
          {}},
-        {"number column declared text", {{"tulve.mdb", datosCon("REAL", "TEXT")}}, {}},
-        {"check constraint",
-         {{"tulve.mdb", datosCon("DatoRepVaqInt     REAL",
-                                 "DatoRepVaqInt REAL CHECK (DatoRepVaqInt <> 12345)")}},
-         {}},
-        {"other collation",
+        {"two models of one key",
          {{"tulve.mdb",
-           datosCon("DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT(50) COLLATE NOCASE")}},
+           variante(rehacerTabla("Datos", "INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER")
+                    << "INSERT INTO Datos (DatoID, DatoModeloNombre) SELECT DatoID, 'Doble' "
+                       "FROM Datos")}},
          {}},
+        {"number column declared text", {{"tulve.mdb", datosCon("REAL", "TEXT")}}, {}},
         // Values the program cannot read as the numbers they stand for.
         {"text in a number column",
          {{"tulve.mdb", variante({"UPDATE Datos SET DatoPorcPrenez = 'mucho'"})}},
@@ -355,13 +349,14 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
         "SuperficieSuperficie, SuperficieOcupacion) VALUES ";
     const Caso casos[] = {
         {"second model current", {"UPDATE Estado SET EstadoDatoID = 2"}, 2},
+        // The models are numbered anew, from 1.
         {"first model deleted as the delete command does",
          {"DELETE FROM Costos WHERE CostoDatoID = 1",
           "DELETE FROM Haciendas WHERE HaciendaDatoID = 1",
           "DELETE FROM HacParams WHERE HacParamDatoID = 1",
           "DELETE FROM Superficies WHERE SuperficieDatoID = 1",
           "DELETE FROM Datos WHERE DatoID = 1", "UPDATE Estado SET EstadoDatoID = 2"},
-         2},
+         1},
         // The engine keeps the mode in the file: the restored one must not need a log beside it.
         {"write-ahead log", {"PRAGMA journal_mode = WAL", "UPDATE Estado SET EstadoDatoID = 2"}, 2},
         // Empty numbers read as 0; the limits themselves are still numbers.
@@ -385,11 +380,31 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
         // characters of two UTF-16 units filling their column.
         {"longest texts",
          {"UPDATE Datos SET DatoModeloNombre = '" + QString(kLargoCajaNombre - 60, ' ') +
-              QString(50, 'x') + QString(10, '\t') + "' WHERE DatoID = 2",
+              QString(50, 'x') + QString(10, QChar(0x00A0)) + "' WHERE DatoID = 2",
           "UPDATE Costos SET CostoNombre = '" + QString::fromUtf8("\xF0\x9F\x90\x82").repeated(25) +
               "', CostoUnidad = '$/vie'",
           "UPDATE HacParams SET HacParamNombre = '" + QString::fromUtf8("ñ").repeated(50) + "'"},
          1},
+        // What another program adds to the file, or changes in its schema, stays behind.
+        {"trigger", {"CREATE TRIGGER t AFTER INSERT ON Datos BEGIN DELETE FROM Costos; END"}, 1},
+        {"view", {"CREATE VIEW v AS SELECT * FROM Datos"}, 1},
+        {"other table", {"CREATE TABLE Otra (x INTEGER)", "INSERT INTO Otra VALUES (1)"}, 1},
+        {"other index", {"CREATE INDEX Nombres ON Datos (DatoModeloNombre)"}, 1},
+        {"unique names", {"CREATE UNIQUE INDEX Nombres ON Datos (DatoModeloNombre)"}, 1},
+        {"index missing", {"DROP INDEX CostosDatoID"}, 1},
+        {"column added",
+         {"ALTER TABLE Datos ADD COLUMN Otra REAL", "UPDATE Datos SET Otra = 1"},
+         1},
+        {"check constraint",
+         rehacerTabla("Datos", "DatoRepVaqInt     REAL",
+                      "DatoRepVaqInt REAL CHECK (DatoRepVaqInt <> 12345)"),
+         1},
+        {"other collation",
+         rehacerTabla("Datos", "DatoModeloNombre  TEXT(50)",
+                      "DatoModeloNombre TEXT(50) COLLATE NOCASE"),
+         1},
+        {"type written with blanks",
+         rehacerTabla("Datos", "DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT ( 50 ) "), 1},
     };
     const QString original = root.path() + "/original.mdb";
     ASSERT_TRUE(QFile::copy(base, original));
@@ -411,8 +426,8 @@ TEST_F(BackupTest, RestoreTakesEveryDatabaseTheProgramCouldHaveWritten) {
         EXPECT_EQ(consultar(base, "SELECT EstadoDatoID FROM Estado"),
                   QString::number(c.modeloActual));
         EXPECT_EQ(consultar(base, "PRAGMA journal_mode"), "delete");
-        EXPECT_EQ(consultar(base, "SELECT COUNT(*) FROM Datos"),
-                  consultar(f, "SELECT COUNT(*) FROM Datos"));
+        EXPECT_EQ(filasDe(base), filasDe(f));
+        EXPECT_EQ(esquemaDe(base), esquemaDelPrograma());
         EXPECT_EQ(archivosEn(dirDatos), (QStringList{"tulve.mdb", "tulve.mdb.bak"}));
         EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
     }
@@ -575,6 +590,53 @@ TEST_F(BackupTest, AFailedReconnectionIsShownInsteadOfSuccess) {
     EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Icon::Error);
 }
 
+// A working database the restore could not replace by a writable file: nothing is done, and the
+// user is told so before the backup is even copied.
+TEST_F(BackupTest, AReadOnlyWorkingDatabaseIsToldSoBeforeAnythingIsDone) {
+    const QString copia = dirUsuario + "copia.tulve";
+    ASSERT_TRUE(ZipArchive::writeSingleFile(copia, "tulve.mdb", base));
+    ASSERT_TRUE(QDir().mkpath(dirTemporal + "tmp.zip/x"));  // a copy into TEMP would fail
+    struct Caso {
+        const char* nombre;
+        bool carpeta;  // the whole folder read-only, else the file alone
+    };
+    for (const Caso c : {Caso{"read-only folder", true}, Caso{"read-only file", false}}) {
+        SCOPED_TRACE(c.nombre);
+        const QString carpeta = root.path() + (c.carpeta ? "/DBcarpeta/" : "/DBarchivo/");
+        const QString trabajo = carpeta + "tulve.mdb";
+        DiscoPequeno disco(carpeta, 1 << 20);
+        if (!disco.montado()) GTEST_SKIP() << "no file system of its own can be mounted here";
+        ASSERT_TRUE(QFile::copy(base, trabajo));
+        const QByteArray archivo = QFile::encodeName(trabajo);
+        // The file alone: mounted on itself, read-only.
+        const bool cerrado = c.carpeta
+                                 ? disco.soloLectura()
+                                 : ::mount(archivo.constData(), archivo.constData(), nullptr,
+                                           MS_BIND, nullptr) == 0 &&
+                                       ::mount(nullptr, archivo.constData(), nullptr,
+                                               MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        ASSERT_TRUE(cerrado);
+        EntornoRespaldo cerrada = entorno;
+        cerrada.DirDatos = carpeta;
+        const QByteArray actual = leerArchivo(trabajo);
+        dialogs.clear();
+        llamadas.clear();
+        dialogs.questionAnswers = {true, true};
+        dialogs.fileAnswers = {copia};
+
+        EXPECT_EQ(RecuperarCopiaSeguridad(cerrada), ResultadoRespaldo::Fallido);
+        EXPECT_EQ(mensajes(), QStringList{"No es posible reemplazar la base de datos; los datos "
+                                          "actuales no fueron modificados.\nRevise los permisos "
+                                          "del usuario y vuelva a intentar."});
+        EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(llamadas, (QStringList{"cerrar", "conectar"}));
+        EXPECT_EQ(leerArchivo(trabajo), actual);
+        EXPECT_EQ(archivosEn(carpeta), QStringList{"tulve.mdb"});
+        EXPECT_EQ(archivosEn(dirTemporal), QStringList{"tmp.zip"});
+        if (!c.carpeta) ::umount2(archivo.constData(), MNT_DETACH);
+    }
+}
+
 TEST_F(BackupTest, AFullDiskIsToldAsSuchAndKeepsTheWorkingDatabase) {
     const QString kSinEspacio =
         "No queda espacio libre en el disco para recuperar la copia de seguridad; los datos "
@@ -589,16 +651,24 @@ TEST_F(BackupTest, AFullDiskIsToldAsSuchAndKeepsTheWorkingDatabase) {
     const qint64 tamZip = QFileInfo(copia).size();
     ASSERT_GT(QFileInfo(respaldada).size(), tamZip + 16 * 1024);
 
+    const qint64 tamRespaldada = QFileInfo(respaldada).size();
     struct Caso {
         const char* nombre;
         bool temporalLleno;  // else the database's disk
+        qint64 tamano;
     };
-    for (const Caso c : {Caso{"temporary folder's disk", true}, Caso{"database's disk", false}}) {
+    // The temporary folder holds the archive's copy but not the database, or the database
+    // taken out but not the one made from it; the database's disk holds the working file, not
+    // a second one.
+    const Caso casos[] = {
+        {"temporary folder's disk", true, tamZip + 8 * 1024},
+        {"temporary folder's disk, full at the rebuild", true, tamZip + tamRespaldada + 8 * 1024},
+        {"database's disk", false, tamBase + 8 * 1024},
+    };
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        // The temporary folder holds the archive's copy but not the database; the database's
-        // disk holds the working file, not a second one.
         const QString carpeta = root.path() + (c.temporalLleno ? "/TEMPchico/" : "/DBchico/");
-        DiscoPequeno disco(carpeta, c.temporalLleno ? tamZip + 8 * 1024 : tamBase + 8 * 1024);
+        DiscoPequeno disco(carpeta, c.tamano);
         if (!disco.montado()) GTEST_SKIP() << "no file system of its own can be mounted here";
         EntornoRespaldo lleno = entorno;
         (c.temporalLleno ? lleno.DirTemporal : lleno.DirDatos) = carpeta;

@@ -1,6 +1,7 @@
 // What the program itself writes is always taken back by a restore.
 #include <QAction>
 
+#include "BackupFixture.h"
 #include "GridsHelpers.h"
 #include "ModelosHelpers.h"
 
@@ -26,7 +27,7 @@ protected:
 // one has), the longest texts the cells take. Then a backup, and its restore.
 TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     MainWindowFixture& fx = *f;
-    const QString nombreLargo = "  " + QString(50, 'N') + " \t ";
+    const QString nombreLargo = "  " + QString(50, 'N') + QString(QChar(0x00A0)) + " ";
     modelos::nuevo(fx, nombreLargo);
     dialogs().questionAnswers = {true};
     w->Copiarmodelo1->trigger();
@@ -85,6 +86,16 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     // A category renamed, a sale priced.
     escribir(w->dbgHaciendaAv, 0, 0, texto50);
     escribir(w->dbgVentas, 0, 2, "1500");
+    // Edge figures the cells take: single precision's largest and its smallest normal, signs
+    // where the grids take them, whole numbers at their 32-bit ends, a resource not grazed.
+    escribir(w->dbgVentas, 1, 1, "2147483647");
+    escribir(w->dbgVentas, 1, 2, "3,4028234e38");
+    escribir(w->dbgVentas, 1, 4, "-1,2e-38");
+    escribir(w->dbgHaciendaAv, 1, 2, "-3,4e38");
+    escribir(w->dbgCostos, 0, 1, "-100");
+    escribir(w->dbgSuperficie, 0, 2, "-2147483648");
+    escribir(w->dbgSuperficieAV, 0, 1, "0");
+    escribir(w->dbgSuperficieAV, 0, 4, "2147483647");
     for (const auto& s : dialogs().shown) EXPECT_EQ(s.kind, "question") << s.text.toStdString();
 
     const int id = dm().EstadoDatoID();
@@ -98,18 +109,27 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
                     " AND CostoNombre = '" + texto50 + "'"),
               1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM HacParams WHERE HacParamNombre = '" + texto50 + "'"), 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Haciendas WHERE HaciendaPeso = 2147483647 AND "
+                    "HaciendaPrecio > 3.4e38 AND HaciendaGastos BETWEEN -1.3e-38 AND -1.1e-38"),
+              1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Superficies WHERE SuperficieRac_Ha_Ano <= -2147483647 "
+                    "AND SuperficieOcupacion = 0 AND SuperficieDuracion = 2147483647"),
+              1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM HacParams WHERE HacParamEV = -3.4e38") +
+                  filas("SELECT COUNT(*) FROM Costos WHERE CostoPrecio = -100"),
+              2);
 
     const QString copia = fx.base + "/copia.tulve";
     dialogs().clear();
     dialogs().fileAnswers = {copia};
     w->mnuBackup->trigger();
     ASSERT_EQ(dialogs().lastText(), "Copia de seguridad finalizada.");
-    const QStringList antes = modelos::volcado(fx);
+    const QStringList antes = filasDe(fx.dbFile());
 
     dialogs().clear();
     dialogs().questionAnswers = {true, true};
     dialogs().fileAnswers = {copia};
     w->mnuRestore->trigger();
     EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
-    EXPECT_EQ(modelos::volcado(fx), antes);
+    EXPECT_EQ(filasDe(fx.dbFile()), antes);
 }

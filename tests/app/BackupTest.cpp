@@ -40,6 +40,7 @@ TEST_F(BackupTest, BackupThenRestoreGivesBackTheDatabaseAndItsCurrentModel) {
     escribirArchivo(copia, "an older file");
     escribirArchivo(dirTemporal + "tmp.zip", "left over");
     const QByteArray original = leerArchivo(base);
+    const QStringList filasOriginales = filasDe(base);
     dialogs.fileAnswers = {copia};
 
     ASSERT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Hecho);
@@ -90,7 +91,9 @@ TEST_F(BackupTest, BackupThenRestoreGivesBackTheDatabaseAndItsCurrentModel) {
     EXPECT_EQ(dialogs.shown[3].icon, Dialogs::Icon::Information);
     EXPECT_EQ(llamadas, (QStringList{"cerrar", "conectar", "actualizar"}));
 
-    EXPECT_EQ(leerArchivo(base), original);
+    // The restored file is made afresh, with the backup's rows.
+    EXPECT_EQ(filasDe(base), filasOriginales);
+    EXPECT_EQ(esquemaDe(base), esquemaDelPrograma());
     EXPECT_EQ(leerArchivo(base + ".bak"), cambiada);
     // The program still holds the restored database: its lock stays beside it.
     EXPECT_EQ(archivosEn(dirDatos), (QStringList{"tulve.mdb", "tulve.mdb.bak", "tulve.mdb.lock"}));
@@ -125,7 +128,7 @@ TEST_F(BackupTest, RestoreTakesOnlyTheDatabaseEntryEvenInsideAFolder) {
 
         EXPECT_EQ(RecuperarCopiaSeguridad(entorno), ResultadoRespaldo::Hecho);
         EXPECT_EQ(dialogs.lastText(), "Copia de seguridad recuperada.");
-        EXPECT_EQ(leerArchivo(base), buena);
+        EXPECT_EQ(filasDe(base), filasDe(otra));
         EXPECT_EQ(leerArchivo(base + ".bak"), actual);
         EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
     }
@@ -134,13 +137,13 @@ TEST_F(BackupTest, RestoreTakesOnlyTheDatabaseEntryEvenInsideAFolder) {
 TEST_F(BackupTest, RestoreWithoutAWorkingDatabaseMakesNoSafetyCopy) {
     const QString copia = dirUsuario + "copia.tulve";
     ASSERT_TRUE(ZipArchive::writeSingleFile(copia, "tulve.mdb", base));
-    const QByteArray respaldada = leerArchivo(base);
+    const QStringList respaldada = filasDe(base);
     QFile::remove(base);  // the start found no database; the user restores one
     dialogs.questionAnswers = {true, true};
     dialogs.fileAnswers = {copia};
 
     EXPECT_EQ(RecuperarCopiaSeguridad(entorno), ResultadoRespaldo::Hecho);
-    EXPECT_EQ(leerArchivo(base), respaldada);
+    EXPECT_EQ(filasDe(base), respaldada);
     EXPECT_EQ(archivosEn(dirDatos), QStringList{"tulve.mdb"});
 }
 

@@ -90,16 +90,24 @@ std::optional<QString> extraerBase(const QString& t, const QString& folder, bool
     const auto entrada = entradaBase(*nombres);
     if (!entrada) return std::nullopt;
     const auto cabecera = ZipArchive::readEntryStart(t, *entrada, 100);
-    if (!cabecera) return std::nullopt;
+    // Not a database at all, or one of a file format newer than the program writes.
+    if (!cabecera || !CabeceraDeBaseConocida(*cabecera)) return std::nullopt;
     quint64 limite = kTamanoMaximo;
     if (const auto tamano = TamanoSegunCabecera(*cabecera))
         limite = std::min(limite, *tamano + kMargenBase);
-    else if (!cabecera->startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        return std::nullopt;  // not a database at all
     auto falla = ZipArchive::ExtractFailure::Other;
     auto extraida = ZipArchive::extractEntry(t, *entrada, folder, limite, nullptr, &falla);
     *sinEspacio = falla == ZipArchive::ExtractFailure::NoSpace;
     return extraida;
+}
+
+// Whether the working database can be replaced by a file that stays writable: the restore
+// writes the safety copy into its folder, gives its name to another file there and keeps its
+// permissions. Asked before anything is done, so that a refusal leaves everything as it was.
+bool reemplazable(const QString& base) {
+    const QByteArray carpeta = QFile::encodeName(QFileInfo(base).absolutePath());
+    if (::access(carpeta.constData(), W_OK | X_OK) != 0) return false;
+    return !QFileInfo::exists(base) || ::access(QFile::encodeName(base).constData(), W_OK) == 0;
 }
 
 // The safety copy of the working database: a second name of its file where the disk allows it
@@ -113,7 +121,7 @@ bool copiaDeSeguridad(const QString& base, const QString& bak, bool* sinEspacio)
     return CopiarArchivo(base, bak, sinEspacio);
 }
 
-// The checked file takes the working database's name in one step when both lie on one disk
+// The rebuilt file takes the working database's name in one step when both lie on one disk
 // (keeping the permissions of the file it replaces), else by a copy.
 bool ponerEnLugar(const QString& extraida, const QString& base, bool* sinEspacio) {
     const QFileDevice::Permissions permisos = QFile::permissions(base);
@@ -204,24 +212,33 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
 
     const QString base = e.DirDatos + kBase;
     const QString bak = base + QStringLiteral(".bak");
+    const QString nueva = e.DirTemporal + kBase + QStringLiteral(".nueva");
     std::optional<QString> aviso;  // what the user is told when nothing was replaced
     bool sinEspacio = false;
+    // The archive's copy goes first, leaving its room on the disk to the rebuilt file.
+    auto rehacer = [&](const QString& extraida) {
+        QFile::remove(t);
+        return RehacerBaseRecuperada(extraida, nueva);
+    };
     if (errorCierre) {
         // The database may still be in use: leave it alone.
+    } else if (!reemplazable(base)) {
+        aviso = kNoReemplazada;
     } else if (QFileInfo(*origen).size() > qint64(kTamanoMaximo + kMargenArchivo)) {
         aviso = kNoRestaurable;  // not copied into TEMP: no database of the program is that big
     } else if (!CopiarArchivo(*origen, t, &sinEspacio)) {
         aviso = sinEspacio ? kSinEspacio : kNoLeida;
-    } else if (const auto extraida = extraerBase(t, e.DirTemporal, &sinEspacio);
-               !extraida || !PrepararBaseRecuperada(*extraida)) {
-        // Only a file that is exactly a database of this program may take the working one's
-        // place.
+    } else if (const auto extraida = extraerBase(t, e.DirTemporal, &sinEspacio); !extraida) {
         aviso = sinEspacio ? kSinEspacio : kNoRestaurable;
+    } else if (const Copia rehecha = rehacer(*extraida); rehecha != Copia::Hecha) {
+        // Only rows the program could have written, in a file it made, take the working
+        // database's place.
+        aviso = rehecha == Copia::SinEspacio ? kSinEspacio : kNoRestaurable;
     } else if (QFile::exists(base) && !copiaDeSeguridad(base, bak, &sinEspacio)) {
         aviso = sinEspacio ? kSinEspacio : kNoReemplazada;
     } else {
         borrarArchivosAuxiliares(base);
-        if (!ponerEnLugar(*extraida, base, &sinEspacio)) {
+        if (!ponerEnLugar(nueva, base, &sinEspacio)) {
             aviso = sinEspacio ? kSinEspacio : kNoReemplazada;
             // The safety copy may be a second name of the file still in use: part them, or
             // drop it, as no restore took place.

@@ -29,6 +29,9 @@ enum class ResultadoRespaldo {
 // user's choice holding the one entry "tulve.mdb".
 ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& entorno);
 
-// "Sistema" > "Copia de seguridad" > "Recuperar": replaces the database by the "tulve.mdb" of a
-// backup file, after checking it; the previous database is kept as "tulve.mdb.bak".
+// "Sistema" > "Copia de seguridad" > "Recuperar": replaces the database by a file the program
+// makes afresh from the rows of the "tulve.mdb" of a backup file, when each of them is one the
+// program could have written (RehacerBaseRecuperada); the previous database is kept as
+// "tulve.mdb.bak". A working database that could not be replaced by a writable file is told so
+// before anything is done.
 ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& entorno);

@@ -1,0 +1,317 @@
+#include "CopiaDeFilas.h"
+
+#include <sqlite3.h>
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "BaseIntegra.h"
+#include "FirstDatabase.h"
+#include "ReglasColumnas.h"
+
+namespace {
+
+struct Rechazo {};  // not a database the program could have written, or one that does not read
+struct DiscoLleno {};
+
+struct CerrarConexion {
+    void operator()(sqlite3* c) const { sqlite3_close_v2(c); }
+};
+using Conexion = std::unique_ptr<sqlite3, CerrarConexion>;
+struct Finalizar {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Sentencia = std::unique_ptr<sqlite3_stmt, Finalizar>;
+
+// No row of the program comes near it (a name of the longest the name box takes is under
+// 100 kB): a value or row past it is refused as it is read, before it is held in memory.
+constexpr int kLargoMaximo = 1 << 20;
+
+int comprobar(int rc) {
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    if ((rc & 0xff) == SQLITE_FULL) throw DiscoLleno{};
+    throw Rechazo{};
+}
+
+QString citado(const QString& nombre) {
+    return QLatin1Char('"') + QString(nombre).replace('"', QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+Sentencia preparar(sqlite3* c, const QString& sql) {
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* s = nullptr;
+    comprobar(sqlite3_prepare_v2(c, texto.constData(), int(texto.size()), &s, nullptr));
+    if (!s) throw Rechazo{};
+    return Sentencia(s);
+}
+
+void ejecutar(sqlite3* c, const QString& sql) {
+    const Sentencia s = preparar(c, sql);
+    while (comprobar(sqlite3_step(s.get())) == SQLITE_ROW) {
+    }
+}
+
+QString textoDe(sqlite3_stmt* s, int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
+                             sqlite3_column_bytes(s, i));
+}
+
+// A connection on which a backup's file is read: nothing its schema declares may run with side
+// effects, and no value past what the program stores is read.
+Conexion abrir(const QString& path, int flags) {
+    sqlite3* c = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c,
+                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    Conexion conexion(c);
+    comprobar(rc);
+    sqlite3_db_config(c, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(c, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_limit(c, SQLITE_LIMIT_LENGTH, kLargoMaximo);
+    return conexion;
+}
+
+// A value as the file keeps it; bytes that are not UTF-8 are no text at all.
+ValorLeido leido(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            return std::monostate{};
+        case SQLITE_INTEGER:
+            return qint64(sqlite3_value_int64(v));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(v);
+        case SQLITE_TEXT: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                          QStringDecoder::Flag::ConvertInitialBom);
+            QString t = utf8.decode(QByteArrayView(p, sqlite3_value_bytes(v)));
+            if (utf8.hasError()) return BytesSueltos{};
+            return t;
+        }
+        default:
+            return BytesSueltos{};
+    }
+}
+
+struct Columna {
+    QString nombre;
+    const ReglaColumna* regla;
+    int largo;  // of a text column, as declared; 0: none
+};
+
+// What the rule function of the copy needs: every column of the schema, by the number the
+// statements give it, and the models' new keys by their keys in the backup.
+struct Copiado {
+    std::vector<Columna> columnas;
+    std::unordered_map<qint64, qint64> modelos;
+};
+
+// tulve_regla(columna, valor): the value as the program stores it, held to the column's rule;
+// an error ends the statement at the first value no command or cell could have stored, and at
+// a row of no model. A model column answers the model's new key.
+void regla(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto* copiado = static_cast<const Copiado*>(sqlite3_user_data(ctx));
+    const Columna& c = copiado->columnas[size_t(sqlite3_value_int(argv[0]))];
+    const auto v = Admitir(*c.regla, leido(argv[1]), c.largo);
+    if (!v) {
+        sqlite3_result_error(ctx, "valor ajeno al programa", -1);
+    } else if (c.regla->clase == ClaseColumna::Modelo) {
+        const auto m = copiado->modelos.find(std::get<qint64>(*v));
+        if (m == copiado->modelos.end())
+            sqlite3_result_error(ctx, "fila sin modelo", -1);
+        else
+            sqlite3_result_int64(ctx, m->second);
+    } else if (const auto* n = std::get_if<qint64>(&*v)) {
+        sqlite3_result_int64(ctx, *n);
+    } else if (const auto* d = std::get_if<double>(&*v)) {
+        sqlite3_result_double(ctx, *d);
+    } else if (std::holds_alternative<QString>(*v)) {
+        sqlite3_result_value(ctx, argv[1]);  // the text as read
+    } else {
+        sqlite3_result_null(ctx);
+    }
+}
+
+struct Tabla {
+    QString nombre;
+    std::vector<int> columnas;  // numbers in Copiado::columnas, in the order of db/schema.sql
+};
+
+// The tables of the new file, with their columns and the rules of them.
+std::vector<Tabla> tablasDelEsquema(sqlite3* nueva, Copiado& copiado) {
+    static const QRegularExpression largo(QStringLiteral("\\((\\d+)\\)"));
+    std::vector<Tabla> tablas;
+    const Sentencia t = preparar(nueva, QStringLiteral("SELECT name FROM main.sqlite_master WHERE "
+                                                       "type = 'table' AND name NOT LIKE "
+                                                       "'sqlite%' ORDER BY rowid"));
+    while (comprobar(sqlite3_step(t.get())) == SQLITE_ROW) {
+        Tabla tabla{textoDe(t.get(), 0), {}};
+        const Sentencia c =
+            preparar(nueva, QStringLiteral("PRAGMA main.table_info(%1)").arg(citado(tabla.nombre)));
+        while (comprobar(sqlite3_step(c.get())) == SQLITE_ROW) {
+            const QString nombre = textoDe(c.get(), 1);
+            const ReglaColumna* r = ReglaDe(nombre);
+            if (!r) throw Rechazo{};  // every column has its rule
+            const auto m = largo.match(textoDe(c.get(), 2));
+            tabla.columnas.push_back(int(copiado.columnas.size()));
+            copiado.columnas.push_back({nombre, r, m.hasMatch() ? m.captured(1).toInt() : 0});
+        }
+        tablas.push_back(std::move(tabla));
+    }
+    return tablas;
+}
+
+// The backup's table of that name holds rows of its own: not a view, not a virtual table.
+void exigirTablaSimple(sqlite3* c, const QString& tabla) {
+    const Sentencia s =
+        preparar(c, QStringLiteral("SELECT type, sql FROM origen.sqlite_master WHERE name = ?1 "
+                                   "COLLATE NOCASE"));
+    const QByteArray nombre = tabla.toUtf8();
+    comprobar(
+        sqlite3_bind_text(s.get(), 1, nombre.constData(), int(nombre.size()), SQLITE_TRANSIENT));
+    if (comprobar(sqlite3_step(s.get())) != SQLITE_ROW ||
+        textoDe(s.get(), 0) != QLatin1String("table") ||
+        textoDe(s.get(), 1)
+            .simplified()
+            .startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        throw Rechazo{};
+}
+
+// The models take the keys 1, 2, ... in the order of their keys in the backup (a key that is
+// no whole number, or one two models share, ends the copy); the other tables' rows then name
+// them by these.
+void numerarModelos(sqlite3* c, const Tabla& tabla, Copiado& copiado) {
+    for (const int i : tabla.columnas) {
+        if (copiado.columnas[size_t(i)].regla->clase != ClaseColumna::ClaveModelo) continue;
+        const QString clave = citado(copiado.columnas[size_t(i)].nombre);
+        ejecutar(c, QStringLiteral("CREATE TEMP TABLE modelos (nueva INTEGER PRIMARY KEY, vieja "
+                                   "INTEGER NOT NULL UNIQUE)"));
+        ejecutar(c, QStringLiteral("INSERT INTO temp.modelos (vieja) SELECT tulve_regla(%1, %2) "
+                                   "FROM origen.%3 ORDER BY %2")
+                        .arg(i)
+                        .arg(clave, citado(tabla.nombre)));
+        const Sentencia s = preparar(c, QStringLiteral("SELECT vieja, nueva FROM temp.modelos"));
+        while (comprobar(sqlite3_step(s.get())) == SQLITE_ROW)
+            copiado.modelos.emplace(sqlite3_column_int64(s.get(), 0),
+                                    sqlite3_column_int64(s.get(), 1));
+        return;
+    }
+}
+
+// One statement copies a table, in the order of the backup's keys: each value passes through
+// tulve_regla, a row's own key is held to its rule and left behind, and a model's row takes
+// its new key.
+void copiarTabla(sqlite3* c, const Tabla& tabla, const Copiado& copiado) {
+    QStringList escritas, valores, condiciones;
+    QString orden = QStringLiteral("x.rowid");
+    bool deModelos = false;
+    for (const int i : tabla.columnas) {
+        const Columna& col = copiado.columnas[size_t(i)];
+        const QString leida = QStringLiteral("x.") + citado(col.nombre);
+        const QString conRegla = QStringLiteral("tulve_regla(%1, %2)").arg(i).arg(leida);
+        switch (col.regla->clase) {
+            case ClaseColumna::ClaveModelo:
+                deModelos = true;
+                orden = leida;
+                escritas << citado(col.nombre);
+                valores << QStringLiteral("m.nueva");
+                break;
+            case ClaseColumna::Clave:
+                orden = leida;
+                condiciones << conRegla + QStringLiteral(" NOTNULL");
+                break;
+            default:
+                escritas << citado(col.nombre);
+                valores << conRegla;
+        }
+    }
+    QString desde = QStringLiteral("origen.") + citado(tabla.nombre) + QStringLiteral(" AS x");
+    if (deModelos) {
+        desde += QStringLiteral(" JOIN temp.modelos AS m ON m.vieja = ") + orden;
+        orden = QStringLiteral("m.nueva");
+    }
+    ejecutar(c, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4%5 ORDER BY %6")
+                    .arg(citado(tabla.nombre), escritas.join(QLatin1Char(',')),
+                         valores.join(QLatin1Char(',')), desde,
+                         condiciones.isEmpty() ? QString()
+                                               : QStringLiteral(" WHERE ") +
+                                                     condiciones.join(QStringLiteral(" AND ")),
+                         orden));
+}
+
+void copiar(const QString& origen, const QString& destino) {
+    const Conexion c = abrir(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Copiado copiado;
+    comprobar(sqlite3_create_function_v2(c.get(), "tulve_regla", 2, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                         &copiado, regla, nullptr, nullptr, nullptr));
+    // A backup in another text encoding does not attach: the program writes UTF-8 only.
+    const Sentencia adjuntar = preparar(c.get(), QStringLiteral("ATTACH DATABASE ?1 AS origen"));
+    const QByteArray ruta = QFile::encodeName(origen);
+    comprobar(
+        sqlite3_bind_text(adjuntar.get(), 1, ruta.constData(), int(ruta.size()), SQLITE_TRANSIENT));
+    comprobar(sqlite3_step(adjuntar.get()));
+    // The whole file is built in memory and written once.
+    ejecutar(c.get(), QStringLiteral("PRAGMA main.cache_size = -65536"));
+    ejecutar(c.get(), QStringLiteral("PRAGMA temp_store = MEMORY"));
+    ejecutar(c.get(), QStringLiteral("BEGIN"));
+    for (const QString& s : SentenciasEsquema()) ejecutar(c.get(), s);
+    std::vector<Tabla> tablas = tablasDelEsquema(c.get(), copiado);
+    // The models first: the other tables name them.
+    std::stable_partition(tablas.begin(), tablas.end(), [&](const Tabla& t) {
+        return std::any_of(t.columnas.begin(), t.columnas.end(), [&](int i) {
+            return copiado.columnas[size_t(i)].regla->clase == ClaseColumna::ClaveModelo;
+        });
+    });
+    for (const Tabla& t : tablas) {
+        exigirTablaSimple(c.get(), t.nombre);
+        numerarModelos(c.get(), t, copiado);
+        copiarTabla(c.get(), t, copiado);
+    }
+    ejecutar(c.get(), QStringLiteral("COMMIT"));
+}
+
+void quitar(const QString& path) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+}  // namespace
+
+Copia CopiarEnBaseNueva(const QString& origen, const QString& destino) {
+    quitar(destino);
+    Copia copia = Copia::Rechazada;
+    try {
+        copiar(origen, destino);
+        return Copia::Hecha;
+    } catch (const DiscoLleno&) {
+        copia = Copia::SinEspacio;
+    } catch (const Rechazo&) {
+    } catch (const std::exception&) {
+        // db/schema.sql unreadable (DataError), or no memory for the rows
+    }
+    quitar(destino);
+    return copia;
+}
+
+bool BaseIntegra(const QString& path) {
+    try {
+        const Conexion c = abrir(path, SQLITE_OPEN_READWRITE);
+        ejecutar(c.get(), QStringLiteral("PRAGMA query_only = 1"));
+        const Sentencia s = preparar(c.get(), QStringLiteral("PRAGMA integrity_check"));
+        return comprobar(sqlite3_step(s.get())) == SQLITE_ROW &&
+               textoDe(s.get(), 0) == QLatin1String("ok") &&
+               comprobar(sqlite3_step(s.get())) == SQLITE_DONE;
+    } catch (const Rechazo&) {
+        return false;
+    } catch (const DiscoLleno&) {
+        return false;
+    }
+}

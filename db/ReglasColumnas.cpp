@@ -1,0 +1,187 @@
+#include "ReglasColumnas.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include "data/ListasDeEleccion.h"
+#include "data/NombreModelo.h"
+
+namespace {
+
+using C = ClaseColumna;
+constexpr bool kNoNula = false;
+constexpr bool kNoNegativa = false;
+
+// 99 months marks a supplement; a forage resource is grazed 0 to 12 months a year.
+bool meses(const Valor& v) {
+    const qint64 m = std::get<qint64>(v);
+    return (m >= 0 && m <= 12) || m == 99;
+}
+
+// The index of an item of the service-age selector.
+bool edadServicio(const Valor& v) {
+    const qint64 i = std::get<qint64>(v);
+    return i >= 0 && i < kEdadesServicio.size();
+}
+
+// Both trade grids offer the same units, each in its own order.
+bool unidadHacienda(const Valor& v) { return kUnidadesVenta.contains(std::get<QString>(v)); }
+bool unidadCosto(const Valor& v) { return kUnidadesCosto.contains(std::get<QString>(v)); }
+
+// Column names are unique across the tables. A Datos figure that the calculations derive may
+// reach past single precision (a product of two typed figures); every typed one stays within.
+const ReglaColumna kReglas[] = {
+    // Datos: one row per model.
+    {"DatoID", C::ClaveModelo, kNoNula},
+    {"DatoModeloNombre", C::NombreModelo, kNoNula},
+    {"DatoPorcPrenez", C::Cifra},
+    {"DatoPorcDTT", C::Cifra},
+    {"DatoMortandad", C::Cifra},
+    {"DatoPorcCUT", C::Cifra},
+    {"DatoPorcToros", C::Cifra},
+    {"DatoEdadServicio", C::Entero, kNoNula, true, edadServicio},
+    {"DatoRepConTer", C::Cifra},
+    {"DatoVaca2", C::Calculada},
+    {"DatoPorcVtaTer", C::Cifra},
+    {"DatoPorcVtaVaq", C::Cifra},
+    {"DatoVidaToros", C::Entero},
+    {"DatoTierra", C::Cifra},
+    {"DatoMejoras", C::Cifra},
+    {"DatoReponer", C::Calculada},
+    {"DatoCompraVac", C::Calculada},
+    {"DatoRepVaqInt", C::Calculada},
+    // Superficies: forage resources and supplements. The grids take no sign in an area or an
+    // amount.
+    {"SuperficieID", C::Clave, kNoNula},
+    {"SuperficieDatoID", C::Modelo, kNoNula},
+    {"SuperficieNombre", C::Texto},
+    {"SuperficieSuperficie", C::Cifra, true, kNoNegativa},
+    {"SuperficieRac_Ha_Ano", C::Entero},
+    {"SuperficieRac_Ha_Dia", C::Cifra},
+    {"SuperficieCosto", C::SiNo, kNoNula},
+    {"SuperficiePrecio", C::Cifra},
+    {"SuperficieOcupacion", C::Entero, kNoNula, true, meses},
+    {"SuperficieAmortiza", C::SiNo, kNoNula},
+    {"SuperficieDuracion", C::Entero},
+    // Haciendas: the kinds and categories are the model's fixed rows (FilasModelos).
+    {"HaciendaID", C::Clave, kNoNula},
+    {"HaciendaDatoID", C::Modelo, kNoNula},
+    {"HaciendaCV", C::Texto},
+    {"HaciendaCategoria", C::Texto},
+    {"HaciendaPeso", C::Entero},
+    {"HaciendaPrecio", C::Cifra},
+    {"HaciendaUnidad", C::Texto, kNoNula, true, unidadHacienda},
+    {"HaciendaGastos", C::Cifra},
+    // Costos: a model's default costs leave the unit empty.
+    {"CostoID", C::Clave, kNoNula},
+    {"CostoDatoID", C::Modelo, kNoNula},
+    {"CostoTipo", C::Texto},
+    {"CostoNombre", C::Texto},
+    {"CostoPrecio", C::Cifra},
+    {"CostoUnidad", C::Texto, true, true, unidadCosto},
+    // HacParams: the codes are the model's fixed rows (FilasModelos).
+    {"HacParamID", C::Clave, kNoNula},
+    {"HacParamDatoID", C::Modelo, kNoNula},
+    {"HacParamCategoria", C::Texto},
+    {"HacParamNombre", C::Texto},
+    {"HacParamPeso", C::Entero},
+    {"HacParamEV", C::Cifra},
+    // Estado: the current model.
+    {"EstadoDatoID", C::Modelo, kNoNula},
+};
+
+// A text as a line edit holds it: no control character (tab, line feed, NUL...) and no half
+// of a character of two UTF-16 units.
+bool textoDeUsuario(const QString& t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.category() == QChar::Other_Control) return false;
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate()) return false;
+    }
+    return true;
+}
+
+std::optional<qint64> entero(const ValorLeido& v) {
+    if (const auto* n = std::get_if<qint64>(&v)) return *n;
+    // A figure of no fraction is the same number (a file may keep one so).
+    if (const auto* d = std::get_if<double>(&v);
+        d && std::nearbyint(*d) == *d && std::fabs(*d) <= INT_MAX + 1.0)
+        return qint64(*d);
+    return std::nullopt;
+}
+
+std::optional<double> cifra(const ValorLeido& v) {
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* n = std::get_if<qint64>(&v)) return double(*n);
+    return std::nullopt;
+}
+
+// A typed figure is refused past single precision's largest, and below its smallest normal
+// magnitude, where it would be read as another figure.
+bool cifraTecleable(double d) {
+    return std::fabs(d) <= FLT_MAX && (d == 0 || std::fabs(d) >= FLT_MIN);
+}
+
+std::optional<Valor> admitirNoNulo(const ReglaColumna& r, const ValorLeido& v, int largo) {
+    switch (r.clase) {
+        case C::ClaveModelo:
+        case C::Clave:
+        case C::Modelo:
+            if (const auto* n = std::get_if<qint64>(&v)) return *n;
+            return std::nullopt;
+        case C::NombreModelo: {
+            const auto* t = std::get_if<QString>(&v);
+            if (!t || t->isEmpty() || t->size() > kLargoCajaNombre || !NombreCabe(*t) ||
+                !textoDeUsuario(*t))
+                return std::nullopt;
+            return *t;
+        }
+        case C::Texto: {
+            const auto* t = std::get_if<QString>(&v);
+            if (!t || (largo > 0 && t->size() > largo) || !textoDeUsuario(*t)) return std::nullopt;
+            return *t;
+        }
+        case C::Entero: {
+            const auto n = entero(v);
+            if (!n || *n < INT_MIN || *n > INT_MAX) return std::nullopt;
+            return *n;
+        }
+        case C::SiNo: {
+            const auto n = entero(v);
+            if (!n || (*n != 0 && *n != 1)) return std::nullopt;
+            return *n;
+        }
+        case C::Cifra:
+        case C::Calculada: {
+            const auto d = cifra(v);
+            if (!d || !std::isfinite(*d) || (r.clase == C::Cifra && !cifraTecleable(*d)) ||
+                (!r.negativa && *d < 0))
+                return std::nullopt;
+            return *d;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const ReglaColumna* ReglaDe(const QString& columna) {
+    for (const ReglaColumna& r : kReglas)
+        if (columna == QLatin1String(r.columna)) return &r;
+    return nullptr;
+}
+
+std::optional<Valor> Admitir(const ReglaColumna& regla, const ValorLeido& v, int largo) {
+    if (std::holds_alternative<std::monostate>(v)) {
+        if (!regla.nula) return std::nullopt;
+        return Valor{};
+    }
+    auto admitido = admitirNoNulo(regla, v, largo);
+    if (admitido && regla.admite && !regla.admite(*admitido)) return std::nullopt;
+    return admitido;
+}
