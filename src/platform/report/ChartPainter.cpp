@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
 #include "platform/report/ReportFont.h"
 #include "platform/report/TextMetrics.h"
 
@@ -72,8 +73,10 @@ struct Placed {
 // the texts it records are where the painter puts them.
 class Drawer {
 public:
-    Drawer(QPainter* p, const ChartView& c, const QRectF& rect, double u, const QLocale& loc)
-        : p_(p), c_(c), rect_(rect), u_(u), loc_(loc) {}
+    // c: the chart as drawn; figures: as given, whose figures the marks read.
+    Drawer(QPainter* p, const ChartView& c, const ChartView& figures, const QRectF& rect, double u,
+           const QLocale& loc)
+        : p_(p), c_(c), figures_(figures), rect_(rect), u_(u), loc_(loc) {}
 
     void draw() {
         if (p_) {
@@ -215,7 +218,7 @@ private:
     // A pie's mark no wider than w: a label is cut short, a figure never; empty when even the
     // figure, or a label's first letter, does not fit.
     QString fitPieMark(const ChartSeries& s, int point, const FontSpec& f, double w) const {
-        const QString full = markText(s, point, loc_);
+        const QString full = markText(figures_.series[0], point, loc_);
         if (width(f, full) <= w) return full;
         // A label cut to nothing but "…" (or too short to cut and still too wide) shows nothing.
         auto cutLabel = [&](const QString& label, double room) -> QString {
@@ -244,7 +247,7 @@ private:
         QStringList marks;
         double markW = 0, markH = 0;
         for (int i = 0; i < s.pointCount(); ++i) {
-            marks << markText(s, i, loc_);
+            marks << markText(figures_.series[0], i, loc_);
             if (marks.last().isEmpty() || s.values[i] == 0) continue;
             QSizeF b = markBoxSize(mf, marks.last());
             markW = std::max(markW, b.width());
@@ -450,7 +453,7 @@ private:
         double posMark = 0, negMark = 0;
         for (int s = 0; s < c_.series.size(); ++s)
             for (int i = 0; i < c_.series[s].pointCount(); ++i) {
-                QString t = markText(c_.series[s], i, loc_, sep);
+                QString t = markText(figures_.series[s], i, loc_, sep);
                 g.marks[s].append(t);
                 if (t.isEmpty()) continue;
                 QSizeF b = markBoxSize(g.sf, t);
@@ -812,6 +815,7 @@ private:
 
     QPainter* p_;  // nullptr: only lay out
     const ChartView& c_;
+    const ChartView& figures_;
     QRectF rect_;
     double u_;
     QLocale loc_;
@@ -830,13 +834,24 @@ private:
     QVector<Placed> placed_;
 };
 
+// The chart as drawn: a value that single precision cannot hold has no figure, so no bar or
+// slice either (nor a place on the value axis); its mark reads the dash.
+ChartView plotted(const ChartView& chart) {
+    ChartView c = chart;
+    for (ChartSeries& s : c.series)
+        for (double& v : s.values)
+            if (precision::Desbordado(v)) v = 0;
+    return c;
+}
+
 }  // namespace
 
 namespace ChartPainter {
 
 void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double unitsPerMm,
            const QLocale& locale, ChartPlacement* placed) {
-    Drawer d(&painter, chart, rect, unitsPerMm, locale);
+    const ChartView drawn = plotted(chart);
+    Drawer d(&painter, drawn, chart, rect, unitsPerMm, locale);
     d.draw();
     if (!placed) return;
     *placed = {};
@@ -852,7 +867,8 @@ void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double
 }
 
 QVector<TextBox> texts(const ChartView& chart, const QRectF& rect, const QLocale& locale) {
-    Drawer d(nullptr, chart, rect, 1, locale);
+    const ChartView drawn = plotted(chart);
+    Drawer d(nullptr, drawn, chart, rect, 1, locale);
     d.draw();
     QVector<TextBox> out;
     for (const Placed& p : d.placed()) out.append({p.box, p.text, p.font});
@@ -874,7 +890,11 @@ QColor paletteColor(int index) {
 QString markText(const ChartSeries& series, int point, const QLocale& locale, QChar separator) {
     if (point < 0 || point >= series.pointCount()) return {};
     const double v = series.values[point];
-    auto valueText = [&] { return numfmt::formatFloat(series.valueFormat, v, locale); };
+    // Single precision cannot hold the value of such a mark: no figure.
+    auto valueText = [&] {
+        return precision::Desbordado(v) ? numfmt::kNoFigure
+                                        : numfmt::formatFloat(series.valueFormat, v, locale);
+    };
     auto percentText = [&] {
         double total = seriesTotal(series);
         double pct = total > 0 ? std::abs(v) / total * 100 : 0;
