@@ -62,9 +62,7 @@ TEST_F(FueraDeRango, GridCellsRefuseTheFigure) {
         dialogs().clear();
         celda(k.grid, 0, k.col);
         DataSet* ds = k.grid->dataSet();
-        const QString fila = QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
-                                 .arg(k.column, k.table, k.key)
-                                 .arg(campo(ds, k.key).asInteger());
+        const QString fila = filaActual(ds, k.column, k.table, k.key);
         const QVariant antes = guardado(fila);
         const QVariant enMemoria = campo(ds, k.column).value();
         const QString totales = w->lblSupTot->text() + w->lblSupGan->text();

@@ -169,9 +169,7 @@ TEST_F(TextoPegado, GridCellsTakeWhatTypingWouldGive) {
         dialogs().clear();
         celda(k.grid, k.row, k.col);
         DataSet* ds = k.grid->dataSet();
-        const QString fila = QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
-                                 .arg(k.column, k.table, k.key)
-                                 .arg(campo(ds, k.key).asInteger());
+        const QString fila = filaActual(ds, k.column, k.table, k.key);
         const QVariant antes = guardado(fila);
         const QVariant enMemoria = campo(ds, k.column).value();
         tecla(Qt::Key_F2);
