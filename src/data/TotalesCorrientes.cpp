@@ -3,10 +3,8 @@
 #include "platform/format/NumberFormat.h"
 #include "platform/format/Precision.h"
 
-// A total that single precision cannot hold (the handlers stop it at its largest value) shows
-// the dash.
-
 QString TextoSupTot(float superficieTotal, const QLocale& loc) {
+    // A total single precision cannot hold (stopped at its largest value) shows the dash.
     if (precision::Desbordado(superficieTotal)) return numfmt::kNoFigure;
     return numfmt::formatGrouped(superficieTotal, loc) + QStringLiteral(" ha");
 }
