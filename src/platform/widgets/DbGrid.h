@@ -93,15 +93,15 @@ public:
     // Handlers, attachable and detachable at run time.
     // Every key pressed in the grid or its cell editor; set key to SwallowKey to swallow it.
     std::function<void(DbGrid& grid, int& key, Qt::KeyboardModifiers modifiers)> onKeyDown;
-    // What a character typed into the current cell becomes ('\r' for Enter, '\b' for
-    // Backspace): it may replace it, or swallow it with QChar(). Each character of a text pasted
-    // or dropped into the cell editor passes it too (and then the field type's rule): a text of
-    // which typing would lose a character is refused whole, with a message. Read the cell with
+    // Every typed character ('\r' for Enter, '\b' for Backspace); QChar() swallows it. Enter
+    // arrives after the open editor's text has been written.
+    std::function<void(DbGrid& grid, QChar& ch)> onKeyPress;
+    // What a character typed into the current cell becomes, before onKeyPress sees it: it may
+    // replace it, or swallow it with QChar(). Each character of a text pasted or dropped into
+    // the cell editor passes it too (and then the field type's rule): a text of which typing
+    // would lose a character is refused whole, with a message. Read the cell with
     // selectedField; act on nothing here.
     std::function<void(DbGrid& grid, QChar& ch)> keyRule;
-    // Every typed character, after keyRule; QChar() swallows it. Enter arrives after the open
-    // editor's text has been written.
-    std::function<void(DbGrid& grid, QChar& ch)> onKeyPress;
     // Painting a cell; may change its font and background. Read the row with valueAt.
     std::function<void(DbGrid& grid, Field& field, int row, QFont& font, QColor& background,
                        bool highlighted)>
