@@ -1,7 +1,6 @@
 #include "data/TotalesCorrientes.h"
 
 #include "platform/format/NumberFormat.h"
-#include "platform/format/Precision.h"
 
 QString TextoSupTot(float superficieTotal, const QLocale& loc) {
     // A total single precision cannot hold (stopped at its largest value) shows the dash.

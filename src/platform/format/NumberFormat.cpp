@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "platform/format/DecimalDigits.h"
-#include "platform/format/Precision.h"
 
 namespace numfmt {
 namespace {

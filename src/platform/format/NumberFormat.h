@@ -3,6 +3,8 @@
 #include <QString>
 #include <concepts>
 
+#include "platform/format/Precision.h"
+
 // Number texts of the program. Every routine takes the locale whose separators it prints
 // (default: the process's default QLocale). Halves round away from zero.
 namespace numfmt {
