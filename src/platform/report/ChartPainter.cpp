@@ -8,7 +8,6 @@
 #include <numeric>
 
 #include "platform/format/NumberFormat.h"
-#include "platform/format/Precision.h"
 #include "platform/report/ReportFont.h"
 #include "platform/report/TextMetrics.h"
 
