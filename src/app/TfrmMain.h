@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/format/NumberFormat.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/DbGridColumn.h"
 #include "reports/TablaInformes.h"
@@ -33,8 +34,8 @@ struct EntornoRespaldo;
 struct InformeContexto;
 
 // What an indicator of the design page shows while it has no figure: before any model was
-// calculated, or when its figure cannot be computed.
-inline const QString kSinCifra = QStringLiteral("—");
+// calculated, or when its figure cannot be computed or single precision cannot hold it.
+inline const QString& kSinCifra = numfmt::kNoFigure;
 
 // The main window: input pages, indicators, grids, results page and menus. Its handlers keep
 // their names; their definitions are split by concern over TfrmMain_*.cpp.

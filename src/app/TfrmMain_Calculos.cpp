@@ -9,6 +9,7 @@
 #include "platform/dataset/DataError.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
 #include "platform/report/ReportError.h"
 #include "platform/util/ScopeGuard.h"
 #include "platform/widgets/DbEdit.h"
@@ -43,12 +44,18 @@ QString conUnidad(const QString& cifra, const char* unidad) {
     return cifra + QString::fromUtf8(unidad);
 }
 
+// A figure in Fn with its unit; the dash alone when single precision could not hold it.
+QString cifraF(float valor, int decimales, const char* unidad) {
+    return precision::Desbordado(valor) ? kSinCifra
+                                        : conUnidad(numfmt::formatF(valor, decimales), unidad);
+}
+
 // Writes the indicators of the steps the store went through: after a failure, the labels
 // written before it keep their new text and the others their old one.
 void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) {
     using Paso = TDM::PasoRecalculo;
     if (hecho < Paso::FilaAbierta) return;
-    setLabelText(w.lblReceptividad, conUnidad(numfmt::formatF(d.Receptividad, 2), " EV/ha"));
+    setLabelText(w.lblReceptividad, cifraF(d.Receptividad, 2, " EV/ha"));
     if (hecho < Paso::ComprasGuardadas) return;
 
     // The surplus of weaned female calves and how it is sold.
@@ -57,27 +64,26 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
         c->setVisible(d.HayExcedente);
     if (d.HayExcedente) {
         setLabelText(w.lblExcedente, QStringLiteral("Después de la reposición sobra el"));
-        setLabelText(w.lblValExc, numfmt::formatF(d.Excedente, 1) + QStringLiteral("%"));
+        setLabelText(w.lblValExc, cifraF(d.Excedente, 1, "%"));
         setLabelText(w.lblExcedente2, 
             QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
     } else {
         setLabelText(w.lblExcedente, QStringLiteral("No hay excedente"));
     }
 
-    setLabelText(w.lblVVEntorados, conUnidad(numfmt::formatF(d.Vientres, 0), " cab"));
+    setLabelText(w.lblVVEntorados, cifraF(d.Vientres, 0, " cab"));
     // Written every time: with no weaning or no breeding females no calf is marked, and the
     // label must not keep a figure of an earlier state or of another model.
-    setLabelText(w.lblMarcados, conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
+    setLabelText(w.lblMarcados, precision::Desbordado(d.Marcados)
+                                    ? kSinCifra
+                                    : conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
 
     // Without a livestock area the stocking has no figure: the dash, never the text of an
     // earlier state or of another model beside the fresh figures above.
     if (const auto& h = d.PorHectarea) {
-        setLabelText(w.lblCarga, h->HayArea ? conUnidad(numfmt::formatF(h->Carga, 0), " kg/ha")
-                                       : kSinCifra);
-        setLabelText(w.lblExistencia, 
-            h->HayArea ? conUnidad(numfmt::formatF(h->Existencia, 2), " cab/ha") : kSinCifra);
-        setLabelText(w.lblProduccion, h->HayArea ? conUnidad(numfmt::formatF(h->Produccion, 0), " kg/ha")
-                                            : kSinCifra);
+        setLabelText(w.lblCarga, h->HayArea ? cifraF(h->Carga, 0, " kg/ha") : kSinCifra);
+        setLabelText(w.lblExistencia, h->HayArea ? cifraF(h->Existencia, 2, " cab/ha") : kSinCifra);
+        setLabelText(w.lblProduccion, h->HayArea ? cifraF(h->Produccion, 0, " kg/ha") : kSinCifra);
     }
 }
 

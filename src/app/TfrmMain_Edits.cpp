@@ -20,7 +20,7 @@ void TfrmMain::EnlazarControles() {
         e->onExit = [this] { Protegido([this] { edtTierraExit(); }); };
     for (DbEdit* e : {edtRepConTer, edtPorcPrenez, edtPorcDTT, edtPorcCUT, edtMortandad,
                       edtPorcToros, edtPorcVtaTer, edtPorcVtaVaq, edtTierra, edtMejoras})
-        e->onKeyPress = [this](QChar& ch) { edtPorcPrenezKeyPress(ch); };
+        e->keyRule = [this](QChar& ch) { edtPorcPrenezKeyPress(ch); };
     connect(pgcDatos, &QTabWidget::currentChanged, this, [this] {
         if (!paginaPorPrograma_) Protegido([this] { pgcDatosChange(); }, false);
     });

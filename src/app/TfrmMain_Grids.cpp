@@ -41,6 +41,39 @@ bool sinArea(const QVariant& v) { return v.toDouble() == 0; }  // null reads 0
 
 constexpr QChar kEnter('\r');
 
+// The key rules: what a key typed in a cell becomes, and so what a pasted text may hold. The
+// grids' key-typed handlers act on what is left.
+
+// Forage and supplement grids: the decimal point; no sign in a column of real numbers; a row
+// without area feeds nothing, so its rations, months and cost columns stay locked (the grid's
+// own row decides, so that the lock falls exactly on the silver cells).
+void reglaSuperficie(DbGrid& g, QChar& ch) {
+    puntoDecimal(g, ch);
+    if ((ch == QLatin1Char('+') || ch == QLatin1Char('-')) && esColumnaReal(g)) {
+        ch = QChar();
+        return;
+    }
+    DataSet* ds = g.dataSet();
+    if (!ds) return;
+    for (const char* c : {"SuperficieRac_Ha_Ano", "SuperficieRac_Ha_Dia", "SuperficieOcupacion",
+                          "SuperficieDuracion", "SuperficieAmortiza", "SuperficieCosto"}) {
+        if (columna(g, c)) {
+            if (sinArea(ds->fieldByName("SuperficieSuperficie")->value())) ch = QChar();
+            return;
+        }
+    }
+}
+
+// Sales and purchases: the decimal point; sale weights are the user's on every row, of the
+// purchases only the bulls' weight is typed (the recalculation writes the bought heifers').
+void reglaHacienda(DbGrid& g, QChar& ch, bool compras) {
+    puntoDecimal(g, ch);
+    DataSet* ds = g.dataSet();
+    if (compras && ds && ch != kEnter && columna(g, "HaciendaPeso") &&
+        ds->fieldByName("HaciendaCategoria")->asString().trimmed() != QLatin1String("Toros"))
+        ch = QChar();
+}
+
 // Narrow columns for the design page's half-width grids: each as wide as its title, the first
 // as wide as a usual resource name; the grid keeps the room to show them all.
 void anchosJustos(DbGrid* g) {
@@ -105,6 +138,13 @@ void TfrmMain::EnlazarGrillas() {
     dbgCostoRF->onKeyDown = keyDown(&TfrmMain::dbgCostoRFKeyDown);
     dbgCostos->onKeyDown = keyDown(&TfrmMain::dbgCostosKeyDown);
     dbgEstructura->onKeyDown = keyDown(&TfrmMain::dbgEstructuraKeyDown);
+
+    for (DbGrid* g : {dbgSuperficie, dbgDatosSuplementos, dbgSuperficieAV})
+        g->keyRule = reglaSuperficie;
+    dbgVentas->keyRule = [](DbGrid& g, QChar& ch) { reglaHacienda(g, ch, false); };
+    dbgCompras->keyRule = [](DbGrid& g, QChar& ch) { reglaHacienda(g, ch, true); };
+    for (DbGrid* g : {dbgCostoRF, dbgCostos, dbgEstructura, dbgHaciendaAv})
+        g->keyRule = [](DbGrid& grid, QChar& ch) { puntoDecimal(grid, ch); };
 
     for (DbGrid* g : {dbgSuperficie, dbgDatosSuplementos, dbgSuperficieAV})
         g->onKeyPress = keyPress(&TfrmMain::dbgSuperficieKeyPress);
@@ -208,27 +248,10 @@ void TfrmMain::dbgEstructuraKeyDown(DbGrid&, int& Key, Qt::KeyboardModifiers Shi
 
 // --- Key typed.
 
+// After the key rule (reglaSuperficie): Enter stores the row.
 void TfrmMain::dbgSuperficieKeyPress(DbGrid& Sender, QChar& Key) {
-    puntoDecimal(Sender, Key);
-    if ((Key == QLatin1Char('+') || Key == QLatin1Char('-')) && esColumnaReal(Sender)) {
-        Key = QChar();
-        return;
-    }
-    // A row without area feeds nothing: its rations, months and cost columns stay locked. The
-    // grid's own row decides, so that the lock falls exactly on the silver cells.
     DataSet* ds = Sender.dataSet();
-    if (!ds) return;
-    for (const char* c : {"SuperficieRac_Ha_Ano", "SuperficieRac_Ha_Dia", "SuperficieOcupacion",
-                          "SuperficieDuracion", "SuperficieAmortiza", "SuperficieCosto"}) {
-        if (columna(Sender, c)) {
-            if (sinArea(ds->fieldByName("SuperficieSuperficie")->value())) {
-                Key = QChar();
-                return;
-            }
-            break;
-        }
-    }
-    if (Key == kEnter && ds->isEditing() && !GuardarFila(*ds)) Key = QChar();
+    if (Key == kEnter && ds && ds->isEditing() && !GuardarFila(*ds)) Key = QChar();
 }
 
 void TfrmMain::dbgVentasKeyPress(DbGrid& Sender, QChar& Key) {
@@ -237,24 +260,13 @@ void TfrmMain::dbgVentasKeyPress(DbGrid& Sender, QChar& Key) {
         Key = QChar();
         return;
     }
-    puntoDecimal(Sender, Key);
     DataSet* ds = Sender.dataSet();
-    if (!ds) return;
-    if (Key == kEnter && !columna(Sender, "HaciendaCategoria") &&
-        ds->state() == DataSetState::Edit && !GuardarFila(*ds)) {
-        Key = QChar();
-        return;
-    }
-    // Sale weights are the user's on every row; of the purchases only the bulls' weight is
-    // typed (the recalculation writes the bought heifers').
-    if (columna(Sender, "HaciendaPeso") && Key != kEnter && &Sender != dbgVentas &&
-        DM.tabCompras->fieldByName("HaciendaCategoria")->asString().trimmed() !=
-            QLatin1String("Toros"))
+    if (Key == kEnter && ds && !columna(Sender, "HaciendaCategoria") &&
+        ds->state() == DataSetState::Edit && !GuardarFila(*ds))
         Key = QChar();
 }
 
 void TfrmMain::dbgCostoRFKeyPress(DbGrid& Sender, QChar& Key) {
-    puntoDecimal(Sender, Key);
     DataSet* ds = Sender.dataSet();
     if (Key == kEnter && ds && ds->state() == DataSetState::Edit && !GuardarFila(*ds))
         Key = QChar();
@@ -265,19 +277,16 @@ void TfrmMain::dbgCostosKeyPress(DbGrid& Sender, QChar& Key) {
         Key = QChar();
         return;
     }
-    puntoDecimal(Sender, Key);
     DataSet* ds = Sender.dataSet();
     if (Key == kEnter && ds && ds->isEditing() && !GuardarFila(*ds)) Key = QChar();
 }
 
 void TfrmMain::dbgEstructuraKeyPress(DbGrid& Sender, QChar& Key) {
-    puntoDecimal(Sender, Key);
     DataSet* ds = Sender.dataSet();
     if (Key == kEnter && ds && ds->isEditing() && !GuardarFila(*ds)) Key = QChar();
 }
 
 void TfrmMain::dbgHaciendaAvKeyPress(DbGrid& Sender, QChar& Key) {
-    puntoDecimal(Sender, Key);
     if (Key != kEnter || !(columna(Sender, "HacParamPeso") || columna(Sender, "HacParamEV")))
         return;
     if (DM.tabHac_Param->isEditing() && !GuardarFila(*DM.tabHac_Param)) {

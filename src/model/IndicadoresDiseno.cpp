@@ -1,6 +1,20 @@
 #include "model/IndicadoresDiseno.h"
 
 #include "model/Calculos.h"
+#include "platform/format/Precision.h"
+
+using precision::Desbordado;
+using precision::Simple;
+
+namespace {
+
+// a x b / c in single precision. A figure worked out from one that has none has none either.
+float Derivada(long double a, long double b, long double c) {
+    if (Desbordado(a) || Desbordado(b)) return FLT_MAX;
+    return Simple(a * b / c);
+}
+
+}  // namespace
 
 IndicadoresDiseno DerivarIndicadores(Calculos& c) {
     IndicadoresDiseno d;
@@ -10,7 +24,7 @@ IndicadoresDiseno DerivarIndicadores(Calculos& c) {
     d.Excedente = c.PorcentajeExcedente();
     d.HayExcedente = d.Excedente > 0 && c.PorcentajeTerneras() > 0;
     d.Vientres = c.VientresEnServicio();
-    d.Marcados = float(static_cast<long double>(c.LeerPorcDTT()) * d.Vientres / 100);
+    d.Marcados = Derivada(c.LeerPorcDTT(), d.Vientres, 100);
     return d;
 }
 
@@ -19,8 +33,8 @@ CargaPorHectarea DerivarCarga(Calculos& c, float superficieGanadera) {
     CargaPorHectarea h;
     if (sg == 0) return h;
     h.HayArea = true;
-    h.Carga = float(static_cast<long double>(c.KilosRodeo()) / sg);
-    h.Existencia = float(static_cast<long double>(c.CabezasRodeo()) / sg);
-    h.Produccion = float(static_cast<long double>(c.ProduccionKg()) / sg);
+    h.Carga = Derivada(c.KilosRodeo(), 1, sg);
+    h.Existencia = Derivada(c.CabezasRodeo(), 1, sg);
+    h.Produccion = Derivada(c.ProduccionKg(), 1, sg);
     return h;
 }

@@ -13,7 +13,9 @@ struct CargaPorHectarea {
 };
 
 // The indicators of the design page and what the recalculation stores, as derived from the
-// current model. Each quotient is rounded to single precision.
+// current model. Each quotient is rounded to single precision; one that single precision cannot
+// hold, or one worked out from such a figure, stays at its largest value
+// (precision::Desbordado): it has no figure.
 struct IndicadoresDiseno {
     float Receptividad = 0;     // EV per ha
     float Reponer = 0;          // % of the cows replaced in a year (stored as DatoReponer)

@@ -96,7 +96,8 @@ private:
         if (valor == 0) return;
         const QString x = QLatin1String(codigo);
         const long double v = valor;
-        set("TOT" + x, numfmt::formatFloat(patron, valor));
+        set("TOT" + x, precision::Desbordado(valor) ? numfmt::kNoFigure
+                                                    : numfmt::formatFloat(patron, valor));
         if (P_ != 0) set("KG" + x, numfmt::formatC(v / P_, decimalesKg));
         if (C_ != 0) set("CAB" + x, numfmt::formatC(v / C_, 0));
         if (B_ != 0) set("V" + x, numfmt::formatC(v / B_, 0));

@@ -43,6 +43,8 @@ TEST_F(FueraDeRango, GridCellsRefuseTheFigure) {
         {w->dbgCompras, 2, "1E308", "HaciendaPrecio", "Haciendas", "HaciendaID", numerico("1E308")},
         {w->dbgCostos, 1, "1E308", "CostoPrecio", "Costos", "CostoID", numerico("1E308")},
         {w->dbgCostos, 1, "1E-50", "CostoPrecio", "Costos", "CostoID", numerico("1E-50")},
+        // Below single precision's smallest normal figure, though not 0 in it.
+        {w->dbgVentas, 2, "1E-40", "HaciendaPrecio", "Haciendas", "HaciendaID", numerico("1E-40")},
         {w->dbgEstructura, 1, "-1E308", "CostoPrecio", "Costos", "CostoID", numerico("-1E308")},
         {w->dbgSuperficie, 1, "1E39", "SuperficieSuperficie", "Superficies", "SuperficieID",
          numerico("1E39")},
@@ -60,9 +62,7 @@ TEST_F(FueraDeRango, GridCellsRefuseTheFigure) {
         dialogs().clear();
         celda(k.grid, 0, k.col);
         DataSet* ds = k.grid->dataSet();
-        const QString fila = QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
-                                 .arg(k.column, k.table, k.key)
-                                 .arg(campo(ds, k.key).asInteger());
+        const QString fila = filaActual(ds, k.column, k.table, k.key);
         const QVariant antes = guardado(fila);
         const QVariant enMemoria = campo(ds, k.column).value();
         const QString totales = w->lblSupTot->text() + w->lblSupGan->text();
@@ -108,6 +108,7 @@ TEST_F(FueraDeRango, EditsRefuseTheFigure) {
         {w->edtPorcDTT, "1E308", "DatoPorcDTT", numerico("1E308")},
         {w->edtRepConTer, "1E308", "DatoRepConTer", numerico("1E308")},
         {w->edtPorcPrenez, "1E-50", "DatoPorcPrenez", numerico("1E-50")},
+        {w->edtPorcDTT, "1,1E-38", "DatoPorcDTT", numerico("1,1E-38")},
         {w->edtPorcVtaTer, "-1E308", "DatoPorcVtaTer", numerico("-1E308")},
         {w->edtVidaToros, "99999999999", "DatoVidaToros",
          QStringLiteral("'99999999999' no es un valor entero válido")},

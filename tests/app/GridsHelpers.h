@@ -85,6 +85,12 @@ protected:
         return q.isEmpty() ? QVariant() : q.fields()[0]->value();
     }
     Field& campo(DataSet* ds, const char* name) { return *ds->fieldByName(name); }
+    // The statement that reads a column of the dataset's current row as stored, by its key.
+    QString filaActual(DataSet* ds, const char* column, const char* table, const char* key) {
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
+            .arg(column, table, key)
+            .arg(campo(ds, key).asInteger());
+    }
 
     std::unique_ptr<MainWindowFixture> f;
     TfrmMain* w = nullptr;

@@ -219,17 +219,20 @@ QString Field::asString() const {
 
 // A typed figure is stored as the program will read it, or not at all: a figure past what the
 // column holds would otherwise be read as another one (an integer at its ends, a real of a
-// single-precision column at its largest figure or at 0). Texts that are not numbers are left
-// to the reading proper, which may refuse them or, in a set-text handler, read them its way.
+// single-precision column at its largest figure, or below its smallest normal figure at 0 or
+// at a figure of fewer digits). A single-precision dataset's set-text handlers read whole
+// numbers in single precision too. Texts that are not numbers are left to the reading proper,
+// which may refuse them or, in a set-text handler, read them its way.
 void Field::refuseOutOfRange(const QString& text) const {
     if (!isNumeric()) return;
-    if (type_ == FieldType::Float && !owner_->singlePrecision()) return;
+    const bool single = owner_->singlePrecision();
+    if (type_ == FieldType::Float && !single) return;
     double d = 0;
     if (!numfmt::parseFloat(text.trimmed(), &d, QLocale())) return;
+    const bool tooSmall = single && d != 0 && std::fabs(float(d)) < FLT_MIN;
     if (type_ == FieldType::Float) {
-        if (std::fabs(d) > FLT_MAX || (d != 0 && float(d) == 0))
-            throw ConversionError(notANumber(text));
-    } else if (d < double(INT_MIN) || d > double(INT_MAX)) {
+        if (std::fabs(d) > FLT_MAX || tooSmall) throw ConversionError(notANumber(text));
+    } else if (d < double(INT_MIN) || d > double(INT_MAX) || tooSmall) {
         throw ConversionError(notAWholeNumber(text));
     }
 }

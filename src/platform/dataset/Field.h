@@ -57,7 +57,8 @@ public:
     // What a control commits: runs onSetText when set, else setAsString. Either way a number
     // the column cannot hold is refused first, with a ConversionError and nothing changed: an
     // integer outside 32 bits, or in a single-precision dataset (DataSet::singlePrecision) a
-    // real beyond single precision's largest figure or so small that it would read 0.
+    // real beyond single precision's largest figure or below its smallest normal one (about
+    // 1,18E-38; 0 itself is a figure), and a whole number as small.
     void setText(const QString& text);
 
     // The value converted to this field's storage type (Integer/AutoInc int, Float double,

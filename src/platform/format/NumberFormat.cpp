@@ -83,12 +83,12 @@ QString reportFigure(const DecimalDigits& exact, int decimals, bool currency, co
 }
 
 QString reportFigure(double value, int decimals, bool currency, const QLocale& loc) {
-    if (!std::isfinite(value)) return nonFinite(value);
+    if (precision::Desbordado(value)) return kNoFigure;
     return reportFigure(roundDecimal(value, kExactPrecision), decimals, currency, loc);
 }
 
 QString reportFigure(long double value, int decimals, bool currency, const QLocale& loc) {
-    if (!std::isfinite(value)) return nonFinite(double(value));
+    if (precision::Desbordado(value)) return kNoFigure;
     return reportFigure(detail::extendedDigits(value), decimals, currency, loc);
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <concepts>
 
+#include "platform/format/Precision.h"
+
 // Number texts of the program. Every routine takes the locale whose separators it prints
 // (default: the process's default QLocale). Halves round away from zero.
 namespace numfmt {
@@ -12,10 +14,15 @@ namespace numfmt {
 // any other character printed as it stands.
 QString formatFloat(const QString& pattern, double value, const QLocale& loc = QLocale());
 
+// What a figure that single precision cannot hold (precision::Desbordado) reads: the report
+// formats Cn and Fn give it for such a value, and the program's own labels use it too.
+inline const QString kNoFigure = QStringLiteral("—");
+
 // Report format Cn: grouped, n decimals, no currency symbol.
 QString formatC(double value, int decimals, const QLocale& loc = QLocale());
 // Report format Fn: fixed, n decimals, at 7 significant digits, no grouping (exponent form
-// from 10,000,000 on).
+// from 10,000,000 on). Both carry the figures of single-precision results: a value that single
+// precision cannot hold reads kNoFigure.
 QString formatF(double value, int decimals, const QLocale& loc = QLocale());
 // The same for an extended value (a quotient worked out in long double): read at 18
 // significant digits first, never through double, so that an exact decimal half stays a half.

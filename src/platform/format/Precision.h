@@ -15,6 +15,10 @@ inline float Simple(long double x) {
     return static_cast<float>(x);
 }
 
+// Whether single precision cannot hold x: not a number, or at or past its largest value, where
+// Simple stops a result that overflowed. Such a result has no figure to show.
+inline bool Desbordado(long double x) { return !(std::fabs(x) < FLT_MAX); }
+
 // Nearest whole number, halves to even (the default rounding mode).
 inline long double Redondear(long double x) { return std::nearbyint(x); }
 

@@ -39,7 +39,11 @@ QString markTextOf(const ChartSeries& series, int point, const QLocale& locale, 
                    double total) {
     if (point < 0 || point >= series.pointCount()) return {};
     const double v = series.values[point];
-    auto valueText = [&] { return numfmt::formatFloat(series.valueFormat, v, locale); };
+    // Single precision cannot hold the value of such a mark: no figure.
+    auto valueText = [&] {
+        return precision::Desbordado(v) ? numfmt::kNoFigure
+                                        : numfmt::formatFloat(series.valueFormat, v, locale);
+    };
     auto percentText = [&] {
         double pct = total > 0 ? std::abs(v) / total * 100 : 0;
         return numfmt::formatFloat(series.percentFormat, pct, locale);
@@ -104,8 +108,10 @@ struct Placed {
 // the texts it records are where the painter puts them.
 class Drawer {
 public:
-    Drawer(QPainter* p, const ChartView& c, const QRectF& rect, double u, const QLocale& loc)
-        : p_(p), c_(c), rect_(rect), u_(u), loc_(loc) {}
+    // c: the chart as drawn; figures: as given, whose figures the marks read.
+    Drawer(QPainter* p, const ChartView& c, const ChartView& figures, const QRectF& rect, double u,
+           const QLocale& loc)
+        : p_(p), c_(c), figures_(figures), rect_(rect), u_(u), loc_(loc) {}
 
     void draw() {
         if (p_) {
@@ -277,7 +283,7 @@ private:
         if (c_.series.isEmpty()) return;
         const ChartSeries& s = c_.series[0];
         if (s.pointCount() == 0 || seriesTotal(s) <= 0) return;
-        const QStringList marks = markTexts(s, loc_);
+        const QStringList marks = markTexts(figures_.series[0], loc_);
         const PieShape pie = pieShape(plot, s, marks);
         pieOutline_ = pie.outline();
         drawSlices(pie, s);
@@ -517,7 +523,7 @@ private:
         g.marks.resize(c_.series.size());
         double posMark = 0, negMark = 0;
         for (int s = 0; s < c_.series.size(); ++s) {
-            g.marks[s] = markTexts(c_.series[s], loc_, sep);
+            g.marks[s] = markTexts(figures_.series[s], loc_, sep);
             for (int i = 0; i < c_.series[s].pointCount(); ++i) {
                 const QString& t = g.marks[s][i];
                 if (t.isEmpty()) continue;
@@ -892,6 +898,7 @@ private:
 
     QPainter* p_;  // nullptr: only lay out
     const ChartView& c_;
+    const ChartView& figures_;
     QRectF rect_;
     double u_;
     QLocale loc_;
@@ -913,13 +920,24 @@ private:
     QVector<Placed> placed_;
 };
 
+// The chart as drawn: a value that single precision cannot hold has no figure, so no bar or
+// slice either (nor a place on the value axis); its mark reads the dash.
+ChartView plotted(const ChartView& chart) {
+    ChartView c = chart;
+    for (ChartSeries& s : c.series)
+        for (double& v : s.values)
+            if (precision::Desbordado(v)) v = 0;
+    return c;
+}
+
 }  // namespace
 
 namespace ChartPainter {
 
 void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double unitsPerMm,
            const QLocale& locale, ChartPlacement* placed) {
-    Drawer d(&painter, chart, rect, unitsPerMm, locale);
+    const ChartView drawn = plotted(chart);
+    Drawer d(&painter, drawn, chart, rect, unitsPerMm, locale);
     d.draw();
     if (!placed) return;
     *placed = {};
@@ -937,7 +955,8 @@ void paint(QPainter& painter, const ChartView& chart, const QRectF& rect, double
 }
 
 QVector<TextBox> texts(const ChartView& chart, const QRectF& rect, const QLocale& locale) {
-    Drawer d(nullptr, chart, rect, 1, locale);
+    const ChartView drawn = plotted(chart);
+    Drawer d(nullptr, drawn, chart, rect, 1, locale);
     d.draw();
     QVector<TextBox> out;
     for (const Placed& p : d.placed()) out.append({p.box, p.text, p.font});

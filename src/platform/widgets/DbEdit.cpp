@@ -9,8 +9,13 @@
 #include "platform/dataset/Field.h"
 #include "platform/widgets/FieldAccess.h"
 
-DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent) {
+DbEdit::DbEdit(QWidget* parent) : CheckedLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
+    checkArriving = [this](const QString& text) {
+        std::optional<QString> typed;
+        errors_.run([&] { typed = dbwidgets::typedText(field(), text, keyRule); });
+        return typed;
+    };
 }
 
 DbEdit::~DbEdit() = default;
@@ -167,11 +172,15 @@ void DbEdit::keyPressEvent(QKeyEvent* e) {
     const bool typed = !t.isEmpty() && (t.at(0).unicode() >= 0x20 || t.at(0) == '\b') &&
                        t.at(0).unicode() != 0x7f && !(e->modifiers() & Qt::ControlModifier);
     if (!typed || isReadOnly()) {
-        QLineEdit::keyPressEvent(e);
+        CheckedLineEdit::keyPressEvent(e);
         return;
     }
     QChar ch = t.at(0);
-    if (onKeyPress && !errors_.run([&] { onKeyPress(ch); })) {
+    if (keyRule && !errors_.run([&] { keyRule(ch); })) {
+        e->accept();
+        return;
+    }
+    if (!ch.isNull() && onKeyPress && !errors_.run([&] { onKeyPress(ch); })) {
         e->accept();
         return;
     }
@@ -186,12 +195,12 @@ void DbEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (ch == t.at(0)) {
-        QLineEdit::keyPressEvent(e);
+        CheckedLineEdit::keyPressEvent(e);
         return;
     }
     // A replaced character is typed as if it had been the key.
     QKeyEvent replaced(QEvent::KeyPress, ch == '\b' ? int(Qt::Key_Backspace) : int(Qt::Key_unknown),
                        e->modifiers(), QString(ch));
-    QLineEdit::keyPressEvent(&replaced);
+    CheckedLineEdit::keyPressEvent(&replaced);
     e->accept();
 }

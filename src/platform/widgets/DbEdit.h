@@ -1,10 +1,10 @@
 #pragma once
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
 #include <functional>
 
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/CheckedLineEdit.h"
 #include "platform/widgets/ErrorReporter.h"
 class Field;
 
@@ -12,8 +12,8 @@ class Field;
 // text; while it has the focus, its edit text. Typing puts the dataset into edit state; leaving
 // the edit writes the text through Field::setText (so the field's set-text handler runs) and
 // then calls onExit. A text the field refuses is shown as an error, the focus stays in the
-// edit and onExit does not run.
-class DbEdit : public QLineEdit {
+// edit and onExit does not run. Pasted or dropped text is typed as the keys would type it.
+class DbEdit : public CheckedLineEdit {
     Q_OBJECT
 public:
     explicit DbEdit(QWidget* parent = nullptr);
@@ -37,7 +37,12 @@ public:
 
     // Runs after the edit has been left and its text written. Attach and detach at run time.
     std::function<void()> onExit;
-    // Sees every typed character first; may replace it, or swallow it with QChar().
+    // What a typed character becomes: it may replace it, or swallow it with QChar(). Each
+    // character of a text pasted or dropped into the edit passes it too (and then the field
+    // type's rule): a text of which typing would lose a character is refused whole, with a
+    // message. Act on nothing here.
+    std::function<void(QChar& ch)> keyRule;
+    // Sees every typed character after keyRule; may replace it, or swallow it with QChar().
     std::function<void(QChar& ch)> onKeyPress;
     // Called instead of the system beep for a refused character, when set.
     std::function<void()> onBeep;

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTableView>
 #include <functional>
+#include <optional>
 
 #include "platform/widgets/DbGridColumn.h"
 #include "platform/widgets/ErrorReporter.h"
@@ -95,6 +96,12 @@ public:
     // Every typed character ('\r' for Enter, '\b' for Backspace); QChar() swallows it, with a
     // beep but for Enter. Enter arrives after the open editor's text has been written.
     std::function<void(DbGrid& grid, QChar& ch)> onKeyPress;
+    // What a character typed into the current cell becomes, before onKeyPress sees it: it may
+    // replace it, or swallow it with QChar(). Each character of a text pasted or dropped into
+    // the cell editor passes it too (and then the field type's rule): a text of which typing
+    // would lose a character is refused whole, with a message. Read the cell with
+    // selectedField; act on nothing here.
+    std::function<void(DbGrid& grid, QChar& ch)> keyRule;
     // Painting a cell; may change its font and background. Read the row with valueAt.
     std::function<void(DbGrid& grid, Field& field, int row, QFont& font, QColor& background,
                        bool highlighted)>
@@ -135,6 +142,7 @@ private:
     QWidget* createEditor(QWidget* parent, const QModelIndex& index);
     void loadEditor(QWidget* editor, const QModelIndex& index);
     QString editorText() const;
+    std::optional<QString> arrivingText(const QString& text);  // pasted or dropped
     void setEditorText(const QString& text);
     void editorChanged();
 

@@ -7,6 +7,7 @@
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
+#include "platform/widgets/CheckedLineEdit.h"
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/FieldAccess.h"
@@ -39,7 +40,8 @@ QWidget* DbGrid::createEditor(QWidget* parent, const QModelIndex& index) {
         });
         w = cb;
     } else {
-        auto* le = new QLineEdit(parent);
+        auto* le = new CheckedLineEdit(parent);
+        le->checkArriving = [this](const QString& text) { return arrivingText(text); };
         le->setFrame(false);
         Field* f = model_->fieldAt(index.column());
         le->setAlignment((f && f->isNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -79,6 +81,19 @@ void DbGrid::setEditorText(const QString& text) {
     } else if (auto* cb = qobject_cast<QComboBox*>(editor_.data())) {
         cb->setCurrentIndex(cb->findText(text));
     }
+}
+
+// A text pasted or dropped into the editor is typed as the keys would type it, or not at all.
+std::optional<QString> DbGrid::arrivingText(const QString& text) {
+    if (!isEditorOpen()) return std::nullopt;
+    const Field* f = model_->fieldAt(editorIndex_.column());
+    std::optional<QString> typed;
+    errors_.run([&] {
+        typed = dbwidgets::typedText(f, text, [this](QChar& ch) {
+            if (keyRule) keyRule(*this, ch);
+        });
+    });
+    return typed;
 }
 
 // The user changed the cell: the row goes into edit state, as a data-aware grid does.
@@ -223,6 +238,10 @@ DbGrid::Key DbGrid::processKey(QKeyEvent* e, bool fromEditor) {
 
 DbGrid::Key DbGrid::typeChar(QChar typed, QChar original, bool fromEditor) {
     QChar ch = typed;
+    if (keyRule) {
+        if (!errors_.run([&] { keyRule(*this, ch); })) return Key::Consumed;
+        if (ch.isNull()) return Key::Consumed;
+    }
     if (onKeyPress) {
         if (!errors_.run([&] { onKeyPress(*this, ch); })) return Key::Consumed;
         if (ch.isNull()) {
@@ -281,6 +300,10 @@ void DbGrid::enter() {
     DataSet* ds = dataSet();
     const bool untouchedNewRow = ds && ds->state() == DataSetState::Insert && !ds->modified();
     QChar ch('\r');
+    if (keyRule) {
+        if (!errors_.run([&] { keyRule(*this, ch); })) return;
+        if (ch.isNull()) return;
+    }
     if (onKeyPress) {
         if (!errors_.run([&] { onKeyPress(*this, ch); })) return;
         if (ch.isNull()) return;

@@ -1,5 +1,6 @@
 #include "platform/widgets/FieldAccess.h"
 
+#include "platform/dataset/DataError.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/VariantNumber.h"
@@ -49,6 +50,22 @@ bool fieldAcceptsChar(const Field& field, QChar ch, const QLocale& locale) {
             break;
     }
     return true;
+}
+
+QString typedText(const Field* field, const QString& text,
+                  const std::function<void(QChar& ch)>& keyRule) {
+    QString typed;
+    typed.reserve(text.size());
+    for (const QChar original : text) {
+        QChar ch = original;
+        if (keyRule) keyRule(ch);
+        if (ch.isNull() || (field && !fieldAcceptsChar(*field, ch)))
+            throw ConversionError(
+                QStringLiteral("'%1' no se puede ingresar aquí: el carácter '%2' no se admite.")
+                    .arg(text, QString(original)));
+        typed += ch;
+    }
+    return typed;
 }
 
 bool sameKey(const QVariant& a, const QVariant& b) {

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class Field;
 
@@ -18,6 +19,12 @@ QString fieldDisplayTextAt(const Field& field, int row);
 // fields also the exponent letter and the locale's decimal separator. Control characters
 // (backspace, Enter) always fit.
 bool fieldAcceptsChar(const Field& field, QChar ch, const QLocale& locale = QLocale());
+// What typing a text that arrives at once (pasted, dropped) would leave: each character
+// through the program's key rule, which may replace it or swallow it with QChar(), then through
+// the field's type. A character either would swallow or refuse refuses the whole text: throws
+// ConversionError naming the text and that character.
+QString typedText(const Field* field, const QString& text,
+                  const std::function<void(QChar& ch)>& keyRule);
 // Two key values are the same key (numbers compare by value, null only equals null).
 bool sameKey(const QVariant& a, const QVariant& b);
 

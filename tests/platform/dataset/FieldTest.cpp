@@ -155,7 +155,7 @@ TEST_F(FieldTest, StoredValuesAreTakenAsTheFieldType) {
 // A typed number the column cannot hold is refused with nothing changed, whichever way the text
 // comes in (read by the field itself or by a set-text handler, which then never sees it): an
 // integer past 32 bits; in a single-precision dataset, a real past single precision's largest
-// figure or so small that it would read 0. Texts that are no number are the reading's own
+// figure or below its smallest normal one, and a whole number as small. Texts that are no number are the reading's own
 // business (the handler may read them its way).
 TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
     enum Kind { Taken, PastRange, NoNumber };
@@ -180,7 +180,12 @@ TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
         {"F", true, "-inf", NoNumber},
         {"F", true, "3,4E38", Taken, 3.4e38},
         {"F", true, "-3,4E38", Taken, -3.4e38},
-        {"F", true, "1E-40", Taken, 1e-40},  // small, but not 0 in single precision
+        {"F", true, "1E-40", PastRange},  // not 0 in single precision, but fewer digits
+        {"F", true, "-1,4E-45", PastRange},
+        {"F", true, "1,1E-38", PastRange},
+        {"F", true, "1,2E-38", Taken, 1.2e-38},  // single precision's smallest normal figures
+        {"F", true, "-1,2E-38", Taken, -1.2e-38},
+        {"F", false, "1E-40", Taken, 1e-40},
         {"F", true, "0", Taken, 0.0},
         {"F", true, " 150,5 ", Taken, 150.5},
         {"F", false, "1E308", Taken, 1e308},
@@ -193,6 +198,8 @@ TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
         {"I", true, "1E10", PastRange},
         {"I", true, "1E308", PastRange},
         {"I", true, "12x", NoNumber},
+        {"I", true, "1e-46", PastRange},  // a handler reading it as a real would take 0
+        {"I", false, "1e-46", NoNumber},
     };
     enum Way { AsString, Text, Handler };
     for (const Case& c : cases) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 #include "platform/format/NumberFormat.h"
 #include "support/QStringPrint.h"
 
@@ -178,6 +182,28 @@ struct ValueCase {
     QString es;
     QString c;
 };
+
+// A report figure that single precision cannot hold (not a number, or at or past its largest
+// value, where the calculations stop an overflow) reads as the dash; the largest figures below
+// it keep their digits.
+TEST(NumberFormat, ReportFiguresPastSinglePrecisionReadAsTheDash) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double sinCifra[] = {FLT_MAX, -FLT_MAX, 1e39L, -1e300L, 1e4000L, inf, -inf, nan};
+    for (long double v : sinCifra) {
+        SCOPED_TRACE(double(v));
+        EXPECT_EQ(numfmt::formatC(v, 0, es()), "—");
+        EXPECT_EQ(numfmt::formatF(v, 2, es()), "—");
+        if (std::fabs(v) <= DBL_MAX || !std::isfinite(v)) {
+            EXPECT_EQ(numfmt::formatC(double(v), 1, es()), "—");
+            EXPECT_EQ(numfmt::formatF(double(v), 0, es()), "—");
+        }
+    }
+    EXPECT_EQ(numfmt::formatF(3.4e38, 0, es()), "3,4E38");
+    EXPECT_EQ(numfmt::formatC(-3.4e38L, 1, es()), "-3,4E38");
+    EXPECT_EQ(numfmt::formatF(std::nextafter(FLT_MAX, 0.0f), 0, es()), "3,402823E38");
+    EXPECT_EQ(numfmt::formatF(1.4e-45f, 2, es()), "0,00");
+}
 
 TEST(NumberFormat, FormatGrouped) {
     const ValueCase cases[] = {
