@@ -240,12 +240,15 @@ DbGrid::Key DbGrid::typeChar(QChar typed, QChar original, bool fromEditor) {
     QChar ch = typed;
     if (keyRule) {
         if (!errors_.run([&] { keyRule(*this, ch); })) return Key::Consumed;
-        if (ch.isNull()) return Key::Consumed;
+        if (ch.isNull()) {
+            beep();  // typing never vanishes silently
+            return Key::Consumed;
+        }
     }
     if (onKeyPress) {
         if (!errors_.run([&] { onKeyPress(*this, ch); })) return Key::Consumed;
         if (ch.isNull()) {
-            beep();  // typing never vanishes silently
+            beep();
             return Key::Consumed;
         }
         if (fromEditor && !isEditorOpen()) return Key::Consumed;

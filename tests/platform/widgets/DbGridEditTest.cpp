@@ -124,6 +124,16 @@ TEST_F(DbGridEditTest, ACharacterTheKeyTypedHandlerSwallowsBeeps) {
     EXPECT_EQ(beeps, 3);
     key(Qt::Key_Return);
     EXPECT_EQ(beeps, 3);
+    // A character the key rule swallows (a sign in a column that takes none) too.
+    key(Qt::Key_Escape);
+    grid->onKeyPress = nullptr;
+    grid->keyRule = [](DbGrid&, QChar& ch) {
+        if (ch == '-') ch = QChar();
+    };
+    beeps = 0;
+    typeInCell(PriceCol, QStringLiteral("-5"));
+    EXPECT_EQ(lineEditor()->text(), "5");
+    EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(DbGridEditTest, TheKeyDownHandlerSeesKeysFromAnOpenEditor) {
