@@ -166,7 +166,7 @@ void TDM::ConectarBase() {
         throw;
     }
     // 5. The service-age selector follows the current model.
-    emit EdadServicioLeida(tabDatos->fieldByName("DatoEdadServicio")->asInteger());
+    emit EdadServicioLeida(tabDatos->fieldByName(NombreDato(Dato::EdadServicio))->asInteger());
     // 6-7.
     qryModelos->open();
     FiltrarModeloActual();
@@ -174,7 +174,7 @@ void TDM::ConectarBase() {
 
 void TDM::moverDatosAlModeloActual() {
     if (!tabDatos->active() || !tabEstado->active() || tabEstado->isEmpty()) return;
-    tabDatos->locate(QStringLiteral("DatoID"), EstadoDatoID());
+    tabDatos->locate(NombreDato(Dato::ID), EstadoDatoID());
 }
 
 int TDM::EstadoDatoID() const {
@@ -248,7 +248,7 @@ bool TDM::NombreEnUso(const QString& nombre) {
     // name whole as stored: looking there spares running same_text on every row of the file.
     const qint64 version = VersionArchivo();
     if (tabDatos->active() && version >= 0 && version == versionDatos_) {
-        const int campo = tabDatos->fieldByName(QStringLiteral("DatoModeloNombre"))->index();
+        const int campo = tabDatos->fieldByName(NombreDato(Dato::ModeloNombre))->index();
         for (int fila = 0; fila < tabDatos->recordCount(); ++fila)
             if (sameText(tabDatos->valueAt(fila, campo).toString(), nombre)) return true;
         return false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/ColumnasDatos.h"
 #include "data/FilasDelModelo.h"
 #include "data/TotalesCorrientes.h"
 #include "platform/dataset/DataError.h"
@@ -172,7 +173,7 @@ public:
     std::vector<CostoLeido> LeerCostos(Costos cuales);
     // A figure of the current Datos row as tabDatos holds it (an edit not yet stored
     // included); 0 without a row or a value.
-    double ValorDato(const QString& columna);
+    double ValorDato(Dato columna);
 
     const QString& connectionName() const { return connectionName_; }
     Dialogs& dialogs() { return dialogs_; }

@@ -137,7 +137,7 @@ FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
     return fila;
 }
 
-double TDM::ValorDato(const QString& columna) {
+double TDM::ValorDato(Dato columna) {
     if (!tabDatos->active() || tabDatos->isEmpty()) return 0;
-    return tabDatos->fieldByName(columna)->asFloat();
+    return tabDatos->fieldByName(NombreDato(columna))->asFloat();
 }

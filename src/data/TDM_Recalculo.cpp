@@ -11,14 +11,14 @@ void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& 
                                        "\"Nuevo modelo\" del menú Modelos."));
     SqlDataSet& vista = *qryActualizaDatos;  // a second view of the current Datos row
     AbrirConsulta(vista, QStringLiteral("SELECT * FROM Datos WHERE DatoID=?"),
-                  {tabDatos->fieldByName("DatoID")->asInteger()});
+                  {tabDatos->fieldByName(NombreDato(Dato::ID))->asInteger()});
     vista.edit();
     paso = PasoRecalculo::FilaAbierta;
-    vista.fieldByName("DatoReponer")->setAsFloat(reponer);
+    vista.fieldByName(NombreDato(Dato::Reponer))->setAsFloat(reponer);
 
     // Purchases: only the bulls' row when no heifers are bought; otherwise the heifers' row
     // takes the weight of the category that enters service at the chosen age.
-    if (vista.fieldByName("DatoCompraVac")->asFloat() == 0) {
+    if (vista.fieldByName(NombreDato(Dato::CompraVac))->asFloat() == 0) {
         FiltrarCompras(true);
     } else {
         tabCompras->afterPost = nullptr;
@@ -45,8 +45,9 @@ void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& 
     }
     paso = PasoRecalculo::ComprasGuardadas;
 
-    vista.fieldByName("DatoPorcVtaTer")
-        ->setAsFloat(double(100.0L - tabDatos->fieldByName("DatoPorcVtaVaq")->asFloat()));
+    vista.fieldByName(NombreDato(Dato::PorcVtaTer))
+        ->setAsFloat(
+            double(100.0L - tabDatos->fieldByName(NombreDato(Dato::PorcVtaVaq))->asFloat()));
 
     // The derived fields, then the user's pending edit (only what the user changed).
     vista.post();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/ColumnasDatos.h"
 #include "data/FilasDelModelo.h"
 
 class TDM;
@@ -113,7 +114,7 @@ private:
     float Vaquillonas(float e, float v);
     float Cabezas(float e, float v);
 
-    float LeerCampo(const char* nombre);
+    float LeerCampo(Dato columna);
     // The weight key (or, with ev, the EV key) of the replacement heifers at a first-service
     // category (1 to 3); nullptr without one.
     static const char* ClaveVaquillonas(uint8_t edad, bool ev);
