@@ -30,18 +30,14 @@ void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& 
             tabCompras->enableControls();
         });
         ScopeGuard releer([this] { tabCompras->requery(); });
-        AbrirConsulta(*qryCalculo,
-                      QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
-                          QString::number(EstadoDatoID()) +
-                          QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
-                                         "HaciendaCategoria<>'Toros' COLLATE NOCASE;"));
-        if (!qryCalculo->isEmpty()) {
-            qryCalculo->first();
-            qryCalculo->edit();
-            qryCalculo->fieldByName("HaciendaPeso")->setAsFloat(pesoVaquillonas);
-            qryCalculo->post();
+        SqlDataSet& compra = AbrirHacienda(CondicionHacienda::CompraVaquillonas);
+        if (!compra.isEmpty()) {
+            compra.first();
+            compra.edit();
+            compra.fieldByName(QStringLiteral("HaciendaPeso"))->setAsFloat(pesoVaquillonas);
+            compra.post();
         }
-        qryCalculo->close();
+        compra.close();
     }
     paso = PasoRecalculo::ComprasGuardadas;
 
