@@ -200,6 +200,7 @@ private:
     SqlDataSet* makeQuery(const QString& name, const QString& sql);
     // A named read's own query, made at its first run, opened on the current model's rows.
     SqlDataSet& AbrirLectura(const char* sql);
+    // The read of a trade row; the recalculation stores the heifers' weight through it.
     SqlDataSet& AbrirHacienda(CondicionHacienda condicion);
     QHash<const char*, SqlDataSet*> lecturas_;  // by statement
     // The model list after one model's row was written (a name) or deleted (none).
