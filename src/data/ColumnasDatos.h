@@ -91,8 +91,6 @@ static_assert([] {
     return true;
 }());
 
-constexpr const ColumnaDatos& Columna(Dato d) { return kColumnasDatos[std::size_t(d)]; }
-
 // The column's name, which is also the name of its field in every dataset over Datos.
 inline const QString& NombreDato(Dato d) {
     static const auto nombres = [] {
