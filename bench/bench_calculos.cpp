@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CorrerBancos.h"
+#include "FigurasDatos.h"
 #include "FirstDatabase.h"
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
@@ -76,10 +77,7 @@ void AgregarFilas(QSqlDatabase& db, int datoId, int superficies, int costos) {
 
 // Copies model 1 until the file holds `modelos` models and makes the last one current.
 void Multiplicar(QSqlDatabase& db, int modelos) {
-    const char* columnasDatos =
-        "DatoPorcPrenez, DatoPorcDTT, DatoMortandad, DatoPorcCUT, DatoPorcToros, "
-        "DatoEdadServicio, DatoRepConTer, DatoVaca2, DatoPorcVtaTer, DatoPorcVtaVaq, "
-        "DatoVidaToros, DatoTierra, DatoMejoras, DatoReponer, DatoCompraVac, DatoRepVaqInt";
+    const QString columnasDatos = FigurasDatos();
     QVariant ultimo;
     for (int i = 2; i <= modelos; ++i) {
         QSqlQuery q(db);

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "CorrerBancos.h"
+#include "FigurasDatos.h"
 #include "FirstDatabase.h"
 #include "app/backup/Respaldo.h"
 #include "data/TDM.h"
@@ -32,16 +33,11 @@ void makeDatabase(const QString& path, int models) {
         db.open();
         QSqlQuery q(db);
         q.exec("BEGIN");
+        const QString copiaDatos = QString("INSERT INTO Datos (DatoModeloNombre, %1) SELECT "
+                                           "'Modelo ' || ?, %1 FROM Datos WHERE DatoID = 1")
+                                       .arg(FigurasDatos());
         for (int i = 1; i < models; ++i) {
-            q.prepare(
-                "INSERT INTO Datos (DatoModeloNombre, DatoPorcPrenez, DatoPorcDTT, "
-                "DatoMortandad, DatoPorcCUT, DatoPorcToros, DatoEdadServicio, "
-                "DatoRepConTer, DatoVaca2, DatoPorcVtaTer, DatoPorcVtaVaq, DatoVidaToros, "
-                "DatoTierra, DatoMejoras, DatoReponer, DatoCompraVac, DatoRepVaqInt) "
-                "SELECT 'Modelo ' || ?, DatoPorcPrenez, DatoPorcDTT, DatoMortandad, "
-                "DatoPorcCUT, DatoPorcToros, DatoEdadServicio, DatoRepConTer, DatoVaca2, "
-                "DatoPorcVtaTer, DatoPorcVtaVaq, DatoVidaToros, DatoTierra, DatoMejoras, "
-                "DatoReponer, DatoCompraVac, DatoRepVaqInt FROM Datos WHERE DatoID = 1");
+            q.prepare(copiaDatos);
             q.addBindValue(i);
             q.exec();
             const qlonglong id = q.lastInsertId().toLongLong();

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "CorrerBancos.h"
+#include "FigurasDatos.h"
 #include "FirstDatabase.h"
 #include "VentanaAbierta.h"
 #include "app/TfrmMain.h"
@@ -53,10 +54,7 @@ void CrearBase(const QString& path, int modelos) {
         db.setDatabaseName(path);
         if (!db.open()) qFatal("open");
         db.transaction();
-        const QString datos =
-            "DatoPorcPrenez, DatoPorcDTT, DatoMortandad, DatoPorcCUT, DatoPorcToros, "
-            "DatoEdadServicio, DatoRepConTer, DatoVaca2, DatoPorcVtaTer, DatoPorcVtaVaq, "
-            "DatoVidaToros, DatoTierra, DatoMejoras, DatoReponer, DatoCompraVac, DatoRepVaqInt";
+        const QString datos = FigurasDatos();
         // Models 2 to n after the first one (none when n is 1).
         Ejecutar(db, QString("WITH RECURSIVE n(i) AS (SELECT 2 WHERE 2 <= %1 UNION ALL SELECT "
                              "i + 1 FROM n WHERE i < %1) INSERT INTO Datos (DatoModeloNombre, %2) "

@@ -54,7 +54,8 @@ void TfrmMain::DesadjuntarManejadores() {
 
 void TfrmMain::FijarEdadServicioDesdeDatos() {
     const QSignalBlocker quiet(cmbEdadServicio);
-    cmbEdadServicio->setCurrentIndex(DM.tabDatos->fieldByName("DatoEdadServicio")->asInteger());
+    cmbEdadServicio->setCurrentIndex(
+        DM.tabDatos->fieldByName(NombreDato(Dato::EdadServicio))->asInteger());
 }
 
 void TfrmMain::SeleccionarPagina(QWidget* page) {
@@ -81,7 +82,8 @@ void TfrmMain::ActualizarModelo() {
 
 void TfrmMain::cmbEdadServicioCloseUp() {
     DM.tabDatos->edit();
-    DM.tabDatos->fieldByName("DatoEdadServicio")->setAsInteger(cmbEdadServicio->currentIndex());
+    DM.tabDatos->fieldByName(NombreDato(Dato::EdadServicio))
+        ->setAsInteger(cmbEdadServicio->currentIndex());
     DM.tabDatos->post();
 }
 
@@ -101,22 +103,24 @@ void TfrmMain::edtPorcVtaTerChange() {
 void TfrmMain::edtRepConTerExit() {
     DataSet& d = *DM.tabDatos;
     d.edit();
-    auto leer = [&d](const char* campo) -> long double { return d.fieldByName(campo)->asFloat(); };
-    auto escribir = [&d](const char* campo, long double v) {
-        d.fieldByName(campo)->setAsFloat(double(v));
+    auto leer = [&d](Dato campo) -> long double {
+        return d.fieldByName(NombreDato(campo))->asFloat();
+    };
+    auto escribir = [&d](Dato campo, long double v) {
+        d.fieldByName(NombreDato(campo))->setAsFloat(double(v));
     };
     // The replacement own heifers cover, in % of the cows.
-    escribir("DatoRepVaqInt", leer("DatoRepConTer") * leer("DatoReponer") / 100);
+    escribir(Dato::RepVaqInt, leer(Dato::RepConTer) * leer(Dato::Reponer) / 100);
     // The open replacement is filled first with empty cows kept for a second service.
-    const long double abierta = leer("DatoReponer") - leer("DatoRepVaqInt");
+    const long double abierta = leer(Dato::Reponer) - leer(Dato::RepVaqInt);
     const long double vacias = calc().PorcentajeVacias();
     const long double vaca2 = abierta >= vacias ? vacias : abierta;
-    escribir("DatoVaca2", vaca2);
+    escribir(Dato::Vaca2, vaca2);
     // What is still open is bought. From the unrounded figure: when the empty cows cover it all
     // the rest is exactly 0, while its stored copy may differ in the last bit and ask for 1e-15
     // heifers.
     const long double resto = abierta - vaca2;
-    escribir("DatoCompraVac", resto >= 0 ? resto : 0);
+    escribir(Dato::CompraVac, resto >= 0 ? resto : 0);
     DM.FiltrarCompras(resto < 0);
     d.post();
     ActualizarCalculos2();

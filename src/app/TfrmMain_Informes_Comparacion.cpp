@@ -21,7 +21,7 @@ void HacerActual(TfrmMain& w, int id, const QString& nombre) {
     estado.fieldByName(QStringLiteral("EstadoDatoID"))->setAsInteger(id);
     estado.post();
     // Without its Datos row the column would be computed from another model's figures.
-    if (!w.DM.tabDatos->locate(QStringLiteral("DatoID"), id))
+    if (!w.DM.tabDatos->locate(NombreDato(Dato::ID), id))
         throw DataError(QStringLiteral("No se encontró el modelo \"%1\".").arg(nombre));
     w.FijarEdadServicioDesdeDatos();
     w.ActualizarModelo();
@@ -58,9 +58,8 @@ void TfrmMain::butComparadosClick() {
         ListaQuieta quieta(lista);
         for (int i = 0; i < filas.size(); ++i) {
             lista.moveTo(filas[i]);
-            const int id = lista.fieldByName(QStringLiteral("DatoID"))->asInteger();
-            HacerActual(*this, id,
-                        lista.fieldByName(QStringLiteral("DatoModeloNombre"))->asString());
+            const int id = lista.fieldByName(NombreDato(Dato::ID))->asInteger();
+            HacerActual(*this, id, lista.fieldByName(NombreDato(Dato::ModeloNombre))->asString());
             ListadoResultadosFisicos(frComparado, id, i + 1);
             ListadoResultadosEconomicos(frComparado, id, i + 1);
         }

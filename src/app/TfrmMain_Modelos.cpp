@@ -136,7 +136,7 @@ void TfrmMain::Copiarmodelo1Click() {
 }
 
 void TfrmMain::Cambiarnombredelmodelo1Click() {
-    const QString actual = DM.tabDatos->fieldByName(QStringLiteral("DatoModeloNombre"))->asString();
+    const QString actual = DM.tabDatos->fieldByName(NombreDato(Dato::ModeloNombre))->asString();
     const auto nombre = PedirNombre(*this, QStringLiteral("Cambiar nombre del modelo"), actual);
     if (!nombre) return;
     Comando(*this, [&] { DM.RenombrarModelo(DM.EstadoDatoID(), *nombre); });

@@ -21,6 +21,28 @@ namespace {
 const char* kSqlSuperficie = "SELECT * FROM Superficies WHERE SuperficieOcupacion<>99";
 const char* kSqlSuplementos = "SELECT * FROM Superficies WHERE SuperficieOcupacion=99";
 
+// The current model's rows each dataset shows (FiltrarModeloActual), the model's key bound.
+// Row types may be stored in any letter case (older files, rows typed by hand).
+struct VistaDelModelo {
+    SqlDataSet* TDM::*datos;
+    const char* sql;
+};
+const VistaDelModelo kVistasDelModelo[] = {
+    {&TDM::tabSuperficie,
+     "SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieOcupacion<>99"},
+    {&TDM::tabSuplementos,
+     "SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieOcupacion=99"},
+    {&TDM::tabVentas,
+     "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND HaciendaCV='V' COLLATE NOCASE"},
+    {&TDM::tabCompras,
+     "SELECT * FROM Haciendas WHERE HaciendaDatoID=? AND HaciendaCV='C' COLLATE NOCASE"},
+    {&TDM::tabEstructura,
+     "SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='E' COLLATE NOCASE"},
+    {&TDM::tabCostos, "SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='C' COLLATE NOCASE"},
+    {&TDM::tabHac_Param, "SELECT * FROM HacParams WHERE HacParamDatoID=?"},
+    {&TDM::tabHPCalc, "SELECT * FROM HacParams WHERE HacParamDatoID=?"},
+};
+
 }  // namespace
 
 TDM::TDM(Dialogs& dialogs, const QString& connectionName, QObject* parent)
@@ -166,7 +188,7 @@ void TDM::ConectarBase() {
         throw;
     }
     // 5. The service-age selector follows the current model.
-    emit EdadServicioLeida(tabDatos->fieldByName("DatoEdadServicio")->asInteger());
+    emit EdadServicioLeida(tabDatos->fieldByName(NombreDato(Dato::EdadServicio))->asInteger());
     // 6-7.
     qryModelos->open();
     FiltrarModeloActual();
@@ -174,7 +196,7 @@ void TDM::ConectarBase() {
 
 void TDM::moverDatosAlModeloActual() {
     if (!tabDatos->active() || !tabEstado->active() || tabEstado->isEmpty()) return;
-    tabDatos->locate(QStringLiteral("DatoID"), EstadoDatoID());
+    tabDatos->locate(NombreDato(Dato::ID), EstadoDatoID());
 }
 
 int TDM::EstadoDatoID() const {
@@ -207,21 +229,9 @@ void TDM::GuardarPendientes() {
 }
 
 void TDM::FiltrarModeloActual() {
-    const QString id = QString::number(EstadoDatoID());
-    AbrirConsulta(*tabSuperficie, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id +
-                                      " AND " + "SuperficieOcupacion<>99");
-    AbrirConsulta(*tabSuplementos, "SELECT * FROM Superficies WHERE SuperficieDatoID=" + id +
-                                       " AND " + "SuperficieOcupacion=99");
-    AbrirConsulta(*tabVentas, "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " +
-                                  "HaciendaCV='V' COLLATE NOCASE");
-    AbrirConsulta(*tabCompras, "SELECT * FROM Haciendas WHERE HaciendaDatoID=" + id + " AND " +
-                                   "HaciendaCV='C' COLLATE NOCASE");
-    AbrirConsulta(*tabEstructura, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " +
-                                      "CostoTipo='E' COLLATE NOCASE");
-    AbrirConsulta(*tabCostos, "SELECT * FROM Costos WHERE CostoDatoID=" + id + " AND " +
-                                  "CostoTipo='C' COLLATE NOCASE");
-    AbrirConsulta(*tabHac_Param, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
-    AbrirConsulta(*tabHPCalc, "SELECT * FROM HacParams WHERE HacParamDatoID=" + id);
+    const int id = EstadoDatoID();
+    for (const VistaDelModelo& v : kVistasDelModelo)
+        AbrirConsulta(*(this->*v.datos), QLatin1String(v.sql), {id});
     // The model's own row as it stands now: the recalculation re-reads only the row it stores,
     // so a row read while another model was shown may be out of date.
     if (tabDatos->active() && !tabDatos->isEditing() && !tabDatos->isEmpty())
@@ -248,7 +258,7 @@ bool TDM::NombreEnUso(const QString& nombre) {
     // name whole as stored: looking there spares running same_text on every row of the file.
     const qint64 version = VersionArchivo();
     if (tabDatos->active() && version >= 0 && version == versionDatos_) {
-        const int campo = tabDatos->fieldByName(QStringLiteral("DatoModeloNombre"))->index();
+        const int campo = tabDatos->fieldByName(NombreDato(Dato::ModeloNombre))->index();
         for (int fila = 0; fila < tabDatos->recordCount(); ++fila)
             if (sameText(tabDatos->valueAt(fila, campo).toString(), nombre)) return true;
         return false;

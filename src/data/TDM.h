@@ -1,10 +1,12 @@
 #pragma once
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "data/ColumnasDatos.h"
 #include "data/FilasDelModelo.h"
 #include "data/TotalesCorrientes.h"
 #include "platform/dataset/DataError.h"
@@ -160,11 +162,9 @@ public:
     void FiltrarSuperficie(VistaSuperficie vista);
 
     // Named reads of the current model's rows for the herd model and the reports
-    // (TDM_Lecturas.cpp). Each runs its statement on a scratch query with the model's key
-    // bound, reads the rows and closes the query again, so a caller must not be reading that
-    // scratch query: qryCalculo2 for the trade rows, the amortised resources and the resources
-    // with rations, qryCalculo for the others. No sort order: the rows come as the database
-    // yields them. Throw DataError.
+    // (TDM_Lecturas.cpp). Each runs its statement, prepared once on a query of its own, with the
+    // model's key bound, reads the rows and closes the query again. No sort order: the rows come
+    // as the database yields them. Throw DataError.
     // The first trade row that meets the condition.
     FilaHaciendaLeida LeerHacienda(CondicionHacienda condicion);
     std::vector<RecursoLeido> LeerRecursos(Recursos cuales);
@@ -172,7 +172,7 @@ public:
     std::vector<CostoLeido> LeerCostos(Costos cuales);
     // A figure of the current Datos row as tabDatos holds it (an edit not yet stored
     // included); 0 without a row or a value.
-    double ValorDato(const QString& columna);
+    double ValorDato(Dato columna);
 
     const QString& connectionName() const { return connectionName_; }
     Dialogs& dialogs() { return dialogs_; }
@@ -188,6 +188,8 @@ public:
     SqlDataSet* tabHac_Param;
     SqlDataSet* tabHPCalc;
     SqlDataSet* qryModelos;
+    // Scratch queries for a statement of the moment (the model commands, the name check); the
+    // named reads do not use them.
     SqlDataSet* qryCalculo;
     SqlDataSet* qryCalculo2;
     SqlDataSet* qryActualizaDatos;
@@ -196,6 +198,11 @@ public:
 
 private:
     SqlDataSet* makeQuery(const QString& name, const QString& sql);
+    // A named read's own query, made at its first run, opened on the current model's rows.
+    SqlDataSet& AbrirLectura(const char* sql);
+    // The read of a trade row; the recalculation stores the heifers' weight through it.
+    SqlDataSet& AbrirHacienda(CondicionHacienda condicion);
+    QHash<const char*, SqlDataSet*> lecturas_;  // by statement
     // The model list after one model's row was written (a name) or deleted (none).
     void ReleerEnListaDeModelos(int id, const std::optional<QString>& nombre);
     // PRAGMA data_version when tabDatos and qryModelos last read every row: while it holds,

@@ -1,5 +1,5 @@
 // The named reads of the current model's rows: every statement the herd model and the reports
-// run, with the model's key bound.
+// run, with the model's key bound, each on a query of its own.
 #include <iterator>
 
 #include "data/TDM.h"
@@ -25,46 +25,30 @@ const char* const kLecturasHacienda[] = {
     "HaciendaCV='C' COLLATE NOCASE AND HaciendaCategoria<>'Toros' COLLATE NOCASE",
 };
 
-// A read's statement, with the key bound, and the scratch query it runs on.
-struct Lectura {
-    const char* sql;
-    SqlDataSet* TDM::*consulta;
-};
-
 // By Recursos.
-const Lectura kLecturasRecursos[] = {
+const char* const kLecturasRecursos[] = {
     // Forage per ha and supplements per ton, whatever the months they are used.
-    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
-     "SuperficieCosto=1 AND SuperficieAmortiza=0 AND SuperficiePrecio<>0",
-     &TDM::qryCalculo},
-    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieAmortiza=1",
-     &TDM::qryCalculo2},
+    "SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+    "SuperficieCosto=1 AND SuperficieAmortiza=0 AND SuperficiePrecio<>0",
+    "SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieAmortiza=1",
     // A useful life of 0 is left out: the yearly amortisation divides by it.
-    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
-     "SuperficieAmortiza=1 AND SuperficieDuracion<>0",
-     &TDM::qryCalculo2},
-    {"SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
-     "SuperficieRac_Ha_Ano<>0",
-     &TDM::qryCalculo2},
+    "SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+    "SuperficieAmortiza=1 AND SuperficieDuracion<>0",
+    "SELECT * FROM Superficies WHERE SuperficieDatoID=? AND SuperficieSuperficie<>0 AND "
+    "SuperficieRac_Ha_Ano<>0",
 };
 
 // By Costos. Row types may be stored in any letter case (older files, rows typed by hand).
-const Lectura kLecturasCostos[] = {
-    {"SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='C' COLLATE NOCASE;",
-     &TDM::qryCalculo},
-    {"SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='E' COLLATE NOCASE", &TDM::qryCalculo},
+const char* const kLecturasCostos[] = {
+    "SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='C' COLLATE NOCASE;",
+    "SELECT * FROM Costos WHERE CostoDatoID=? AND CostoTipo='E' COLLATE NOCASE",
 };
+
+const char* const kLecturaOferta = "SELECT * FROM Superficies WHERE SuperficieDatoID=?";
 
 static_assert(std::size(kLecturasHacienda) == size_t(CondicionHacienda::CompraVaquillonas) + 1);
 static_assert(std::size(kLecturasRecursos) == size_t(Recursos::ConRaciones) + 1);
 static_assert(std::size(kLecturasCostos) == size_t(Costos::DeEstructura) + 1);
-
-// Opens the read's scratch query on the current model's rows and answers it.
-SqlDataSet& Abrir(TDM& dm, const Lectura& l) {
-    SqlDataSet& q = *(dm.*l.consulta);
-    dm.AbrirConsulta(q, QLatin1String(l.sql), {dm.EstadoDatoID()});
-    return q;
-}
 
 // The statement's rows for the current model, each made by leer while the query stands on it.
 template <typename Fila, typename Leer>
@@ -78,10 +62,19 @@ std::vector<Fila> Filas(SqlDataSet& q, Leer leer) {
 
 }  // namespace
 
+SqlDataSet& TDM::AbrirLectura(const char* sql) {
+    SqlDataSet*& q = lecturas_[sql];
+    if (!q) q = makeQuery(QStringLiteral("qryLectura"), QLatin1String(sql));
+    AbrirConsulta(*q, q->sql(), {EstadoDatoID()});
+    return *q;
+}
+
+SqlDataSet& TDM::AbrirHacienda(CondicionHacienda condicion) {
+    return AbrirLectura(kLecturasHacienda[static_cast<int>(condicion)]);
+}
+
 std::vector<OfertaLeida> TDM::LeerOferta() {
-    static const Lectura todos{"SELECT * FROM Superficies WHERE SuperficieDatoID=?",
-                               &TDM::qryCalculo};
-    SqlDataSet& q = Abrir(*this, todos);
+    SqlDataSet& q = AbrirLectura(kLecturaOferta);
     const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
     const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
     const Field* ocupacion = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
@@ -91,7 +84,7 @@ std::vector<OfertaLeida> TDM::LeerOferta() {
 }
 
 std::vector<RecursoLeido> TDM::LeerRecursos(Recursos cuales) {
-    SqlDataSet& q = Abrir(*this, kLecturasRecursos[static_cast<int>(cuales)]);
+    SqlDataSet& q = AbrirLectura(kLecturasRecursos[static_cast<int>(cuales)]);
     const Field* nombre = q.fieldByName(QStringLiteral("SuperficieNombre"));
     const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
     const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
@@ -105,7 +98,7 @@ std::vector<RecursoLeido> TDM::LeerRecursos(Recursos cuales) {
 }
 
 std::vector<CostoLeido> TDM::LeerCostos(Costos cuales) {
-    SqlDataSet& q = Abrir(*this, kLecturasCostos[static_cast<int>(cuales)]);
+    SqlDataSet& q = AbrirLectura(kLecturasCostos[static_cast<int>(cuales)]);
     const Field* nombre = q.fieldByName(QStringLiteral("CostoNombre"));
     const Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
     const Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
@@ -115,9 +108,7 @@ std::vector<CostoLeido> TDM::LeerCostos(Costos cuales) {
 }
 
 FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
-    SqlDataSet& q = *qryCalculo2;
-    AbrirConsulta(q, QLatin1String(kLecturasHacienda[static_cast<int>(condicion)]),
-                  {EstadoDatoID()});
+    SqlDataSet& q = AbrirHacienda(condicion);
     FilaHaciendaLeida fila;
     q.first();
     if (!q.eof()) {
@@ -137,7 +128,7 @@ FilaHaciendaLeida TDM::LeerHacienda(CondicionHacienda condicion) {
     return fila;
 }
 
-double TDM::ValorDato(const QString& columna) {
+double TDM::ValorDato(Dato columna) {
     if (!tabDatos->active() || tabDatos->isEmpty()) return 0;
-    return tabDatos->fieldByName(columna)->asFloat();
+    return tabDatos->fieldByName(NombreDato(columna))->asFloat();
 }

@@ -81,8 +81,8 @@ void ExigirModelo(TDM& dm, int id) {
 // one that is not text, leaves the order to SQLite.
 std::optional<int> LugarEnLista(DataSet& lista, int id, const QString& nombre) {
     if (!lista.active()) return std::nullopt;
-    const int fId = lista.fieldByName(QStringLiteral("DatoID"))->index();
-    const int fNombre = lista.fieldByName(QStringLiteral("DatoModeloNombre"))->index();
+    const int fId = lista.fieldByName(NombreDato(Dato::ID))->index();
+    const int fNombre = lista.fieldByName(NombreDato(Dato::ModeloNombre))->index();
     const int n = lista.recordCount();
     int propio = n;
     for (int r = 0; r < n; ++r)
@@ -175,7 +175,7 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
         // A view of the copied row alone: the copy is appended to it.
         AbrirConsulta(q, QStringLiteral("SELECT * FROM Datos WHERE DatoID=?"), {id});
         q.append();
-        q.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
+        q.fieldByName(NombreDato(Dato::ModeloNombre))->setValue(nombre);
         // Read and written as numbers: an empty figure becomes 0 in the copy.
         for (const ColumnaDatos& c : kColumnasDatos) {
             if (!c.copiada) continue;
@@ -189,7 +189,7 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
                 copiado->setValue(fuente->value());
         }
         q.post();
-        copia = q.fieldByName(QStringLiteral("DatoID"))->asInteger();
+        copia = q.fieldByName(NombreDato(Dato::ID))->asInteger();
         q.close();
 
         for (const Detalle& d : {kHaciendas, kCostos, kHacParams, kSuperficies}) {
@@ -225,11 +225,11 @@ void TDM::RenombrarModelo(int id, const QString& nombre) {
         ExigirModelo(*this, id);
         DataSet& d = *tabDatos;
         d.edit();
-        d.fieldByName(QStringLiteral("DatoModeloNombre"))->setValue(nombre);
+        d.fieldByName(NombreDato(Dato::ModeloNombre))->setValue(nombre);
         d.post();
         // The row as stored; the other models' rows did not change.
         d.refreshCurrentRow();
-        ReleerEnListaDeModelos(d.fieldByName(QStringLiteral("DatoID"))->asInteger(), nombre);
+        ReleerEnListaDeModelos(d.fieldByName(NombreDato(Dato::ID))->asInteger(), nombre);
     });
 }
 
@@ -244,11 +244,11 @@ void TDM::EliminarModelo(int id) {
                              {id});
         }
         // The cursor goes to the row that followed, or to the one before the last.
-        const int borrado = tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger();
+        const int borrado = tabDatos->fieldByName(NombreDato(Dato::ID))->asInteger();
         tabDatos->remove();
         ReleerEnListaDeModelos(borrado, std::nullopt);
         PonerModeloActual(*this, tabDatos->isEmpty()
-                              ? 0
-                              : tabDatos->fieldByName(QStringLiteral("DatoID"))->asInteger());
+                                     ? 0
+                                     : tabDatos->fieldByName(NombreDato(Dato::ID))->asInteger());
     });
 }

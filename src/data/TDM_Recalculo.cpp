@@ -11,14 +11,14 @@ void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& 
                                        "\"Nuevo modelo\" del menú Modelos."));
     SqlDataSet& vista = *qryActualizaDatos;  // a second view of the current Datos row
     AbrirConsulta(vista, QStringLiteral("SELECT * FROM Datos WHERE DatoID=?"),
-                  {tabDatos->fieldByName("DatoID")->asInteger()});
+                  {tabDatos->fieldByName(NombreDato(Dato::ID))->asInteger()});
     vista.edit();
     paso = PasoRecalculo::FilaAbierta;
-    vista.fieldByName("DatoReponer")->setAsFloat(reponer);
+    vista.fieldByName(NombreDato(Dato::Reponer))->setAsFloat(reponer);
 
     // Purchases: only the bulls' row when no heifers are bought; otherwise the heifers' row
     // takes the weight of the category that enters service at the chosen age.
-    if (vista.fieldByName("DatoCompraVac")->asFloat() == 0) {
+    if (vista.fieldByName(NombreDato(Dato::CompraVac))->asFloat() == 0) {
         FiltrarCompras(true);
     } else {
         tabCompras->afterPost = nullptr;
@@ -30,23 +30,20 @@ void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& 
             tabCompras->enableControls();
         });
         ScopeGuard releer([this] { tabCompras->requery(); });
-        AbrirConsulta(*qryCalculo,
-                      QStringLiteral("SELECT * FROM Haciendas WHERE HaciendaDatoID=") +
-                          QString::number(EstadoDatoID()) +
-                          QStringLiteral(" AND HaciendaCV='C' COLLATE NOCASE AND "
-                                         "HaciendaCategoria<>'Toros' COLLATE NOCASE;"));
-        if (!qryCalculo->isEmpty()) {
-            qryCalculo->first();
-            qryCalculo->edit();
-            qryCalculo->fieldByName("HaciendaPeso")->setAsFloat(pesoVaquillonas);
-            qryCalculo->post();
+        SqlDataSet& compra = AbrirHacienda(CondicionHacienda::CompraVaquillonas);
+        if (!compra.isEmpty()) {
+            compra.first();
+            compra.edit();
+            compra.fieldByName(QStringLiteral("HaciendaPeso"))->setAsFloat(pesoVaquillonas);
+            compra.post();
         }
-        qryCalculo->close();
+        compra.close();
     }
     paso = PasoRecalculo::ComprasGuardadas;
 
-    vista.fieldByName("DatoPorcVtaTer")
-        ->setAsFloat(double(100.0L - tabDatos->fieldByName("DatoPorcVtaVaq")->asFloat()));
+    vista.fieldByName(NombreDato(Dato::PorcVtaTer))
+        ->setAsFloat(
+            double(100.0L - tabDatos->fieldByName(NombreDato(Dato::PorcVtaVaq))->asFloat()));
 
     // The derived fields, then the user's pending edit (only what the user changed).
     vista.post();

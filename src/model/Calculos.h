@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/ColumnasDatos.h"
 #include "data/FilasDelModelo.h"
 
 class TDM;
@@ -29,12 +30,6 @@ struct RecuentoRodeo {
 // the forage, trade and cost rows from the database through the data module's named reads.
 // Results are single precision; arithmetic inside is long double; head counts round half to
 // even.
-//
-// Scratch queries (through the reads): qryCalculo is read by OfertaForrajeraEV,
-// ReceptividadEVHa, CostosProduccion, GastosEstructura and every routine that needs the herd
-// scale (EscalaRodeo and all that follow it); qryCalculo2 by ProduccionKg, IngresoVentas,
-// CostoCompras and AmortizacionAnual. Each is closed again before the routine returns; a caller
-// must not be reading one of them when it calls a routine that uses it.
 class Calculos {
 public:
     // The service-age selector's item index, -1 when nothing is selected.
@@ -113,7 +108,7 @@ private:
     float Vaquillonas(float e, float v);
     float Cabezas(float e, float v);
 
-    float LeerCampo(const char* nombre);
+    float LeerCampo(Dato columna);
     // The weight key (or, with ev, the EV key) of the replacement heifers at a first-service
     // category (1 to 3); nullptr without one.
     static const char* ClaveVaquillonas(uint8_t edad, bool ev);

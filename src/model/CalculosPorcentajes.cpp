@@ -13,17 +13,17 @@ Calculos::Calculos(TDM& dm, const TotalesCorrientes& totales, IndiceEdadServicio
 
 // The field behind the design page's edit: what the user typed and left counts before it is
 // stored.
-float Calculos::LeerCampo(const char* nombre) { return Simple(dm_.ValorDato(QLatin1String(nombre))); }
+float Calculos::LeerCampo(Dato columna) { return Simple(dm_.ValorDato(columna)); }
 
-float Calculos::LeerPorcPrenez() { return LeerCampo("DatoPorcPrenez"); }
-float Calculos::LeerPorcDTT() { return LeerCampo("DatoPorcDTT"); }
-float Calculos::LeerPorcCUT() { return LeerCampo("DatoPorcCUT"); }
-float Calculos::LeerMortandad() { return LeerCampo("DatoMortandad"); }
-float Calculos::LeerPorcToros() { return LeerCampo("DatoPorcToros"); }
-float Calculos::LeerVidaToros() { return LeerCampo("DatoVidaToros"); }
-float Calculos::LeerPorcVtaVaq() { return LeerCampo("DatoPorcVtaVaq"); }
-float Calculos::LeerCompraVaq() { return LeerCampo("DatoCompraVac"); }
-float Calculos::LeerRepConTer() { return LeerCampo("DatoRepConTer"); }
+float Calculos::LeerPorcPrenez() { return LeerCampo(Dato::PorcPrenez); }
+float Calculos::LeerPorcDTT() { return LeerCampo(Dato::PorcDTT); }
+float Calculos::LeerPorcCUT() { return LeerCampo(Dato::PorcCUT); }
+float Calculos::LeerMortandad() { return LeerCampo(Dato::Mortandad); }
+float Calculos::LeerPorcToros() { return LeerCampo(Dato::PorcToros); }
+float Calculos::LeerVidaToros() { return LeerCampo(Dato::VidaToros); }
+float Calculos::LeerPorcVtaVaq() { return LeerCampo(Dato::PorcVtaVaq); }
+float Calculos::LeerCompraVaq() { return LeerCampo(Dato::CompraVac); }
+float Calculos::LeerRepConTer() { return LeerCampo(Dato::RepConTer); }
 
 int Calculos::IndiceEdad() {
     int i = -1;
@@ -32,7 +32,7 @@ int Calculos::IndiceEdad() {
     } else {
         SqlDataSet& datos = *dm_.tabDatos;
         if (datos.active() && !datos.isEmpty()) {
-            Field* f = datos.fieldByName(QStringLiteral("DatoEdadServicio"));
+            Field* f = datos.fieldByName(NombreDato(Dato::EdadServicio));
             if (!f->isNull()) i = f->asInteger();
         }
     }
@@ -52,8 +52,8 @@ float Calculos::PorcentajeTerneras() { return Simple((long double)LeerPorcDTT() 
 
 // Both rates straight from their fields (double), not through the single-precision readers.
 float Calculos::PorcentajeVacasCUT() {
-    const long double prenez = dm_.ValorDato(QStringLiteral("DatoPorcPrenez"));
-    const long double cut = dm_.ValorDato(QStringLiteral("DatoPorcCUT"));
+    const long double prenez = dm_.ValorDato(Dato::PorcPrenez);
+    const long double cut = dm_.ValorDato(Dato::PorcCUT);
     return Simple(prenez * cut / 100);
 }
 

@@ -57,10 +57,10 @@ public:
 
         // The capital: land and improvements (as the design page's edits hold them) on the
         // whole area, the herd at the average sale price per kg.
-        const float T = Simple((long double)ctx_.DM.ValorDato(QStringLiteral("DatoTierra")) * S);
+        const float T = Simple((long double)ctx_.DM.ValorDato(Dato::Tierra) * S);
         float K = T;
         linea("T", T, kPatronCapital);
-        const float M = Simple((long double)ctx_.DM.ValorDato(QStringLiteral("DatoMejoras")) * S);
+        const float M = Simple((long double)ctx_.DM.ValorDato(Dato::Mejoras) * S);
         K = Simple((long double)K + M);
         linea("M", M, kPatronCapital);
         float H = 0;

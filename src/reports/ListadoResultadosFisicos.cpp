@@ -60,10 +60,10 @@ public:
         if (pesoMedio != 0) set("CARPM", numfmt::formatC(pesoMedio, 0));
 
         // The rates as the design page's edits hold them.
-        set("REPPRENEZ", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcPrenez")), 1));
-        set("REPDTT", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcDTT")), 1));
-        set("REPTOROS", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcToros")), 1));
-        set("REPCUT", numfmt::formatF(ctx_.DM.ValorDato(QStringLiteral("DatoPorcCUT")), 1));
+        set("REPPRENEZ", numfmt::formatF(ctx_.DM.ValorDato(Dato::PorcPrenez), 1));
+        set("REPDTT", numfmt::formatF(ctx_.DM.ValorDato(Dato::PorcDTT), 1));
+        set("REPTOROS", numfmt::formatF(ctx_.DM.ValorDato(Dato::PorcToros), 1));
+        set("REPCUT", numfmt::formatF(ctx_.DM.ValorDato(Dato::PorcCUT), 1));
 
         const float E = c_.EscalaRodeo();
         const float R = Simple((long double)c_.PorcentajeReposicionPropia() * E);
@@ -123,7 +123,7 @@ void ListadoResultadosFisicos(Report& fr, const InformeContexto& ctx, int nModel
         SqlDataSet& datos = *ctx.DM.tabDatos;
         QString nombre;
         if (datos.active() && !datos.isEmpty())
-            nombre = datos.fieldByName(QStringLiteral("DatoModeloNombre"))->asString();
+            nombre = datos.fieldByName(NombreDato(Dato::ModeloNombre))->asString();
         fr.setVariable(QStringLiteral("MODELO") + sufijo, nombre);
     } else {
         fr.setVariable(QStringLiteral("NOMBRE"), ctx.NombreModelo);

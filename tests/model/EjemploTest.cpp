@@ -50,6 +50,31 @@ TEST(Ejemplo, HerdOfTheDefaultModel) {
     EXPECT_FALSE(m.dm().qryCalculo2->active());
 }
 
+// A caller may stand on a row of a scratch query while it runs the routines: every read of the
+// model's rows runs on a query of its own.
+TEST(Ejemplo, RoutinesLeaveTheCallersScratchQueryWhereItStood) {
+    ModeloDePrueba m;
+    m.dm().NuevoModelo(QStringLiteral("Segundo"));
+    float (Calculos::*const rutinas[])() = {
+        &Calculos::OfertaForrajeraEV, &Calculos::EscalaRodeo,       &Calculos::ProduccionKg,
+        &Calculos::IngresoVentas,     &Calculos::CostoCompras,      &Calculos::CostosProduccion,
+        &Calculos::GastosEstructura,  &Calculos::AmortizacionAnual,
+    };
+    for (SqlDataSet* q : {m.dm().qryCalculo, m.dm().qryCalculo2}) {
+        SCOPED_TRACE(q->objectName().toStdString());
+        m.dm().AbrirConsulta(*q, QStringLiteral("SELECT DatoID FROM Datos ORDER BY DatoID"));
+        q->last();
+        const int fila = q->fieldByName(QStringLiteral("DatoID"))->asInteger();
+        for (auto rutina : rutinas) {
+            (m.calc.*rutina)();
+            ASSERT_TRUE(q->active());
+            EXPECT_EQ(q->recordCount(), 2);
+            EXPECT_EQ(q->fieldByName(QStringLiteral("DatoID"))->asInteger(), fila);
+        }
+        q->close();
+    }
+}
+
 TEST(Ejemplo, SharesOfTheEightCategories) {
     ModeloDePrueba m;
     const float esperado[8] = {4, 78, 29.5f, 0, 0, 0, 22, 4.25f};
