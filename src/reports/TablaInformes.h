@@ -26,11 +26,11 @@ enum class IdInforme : uint8_t {
     GrafCompGas,
     GrafResultados,
     Completo,
-    Comparado,
+    Comparado,  // the last: the count of reports is taken from it
 };
-inline constexpr std::size_t kCantidadInformes = 14;
 
 constexpr std::size_t Indice(IdInforme id) { return static_cast<std::size_t>(id); }
+inline constexpr std::size_t kCantidadInformes = Indice(IdInforme::Comparado) + 1;
 
 // Where a result's button sits and how it runs; the menu has a separator between two groups.
 enum class GrupoInforme : uint8_t {
