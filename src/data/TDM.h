@@ -127,7 +127,10 @@ public:
     void GuardarPendientes();
     // True, after telling the user, when a model of that name exists (case and accents folded).
     bool ExisteModelo(const QString& nombre);
-    // Weight ("KG_" + code) or EV ("EV_" + code) of a livestock category of the current model.
+    // Weight or EV of a livestock category of the current model; 0 when no row holds it.
+    float ParametroHacienda(CategoriaHacienda categoria, CifraHacienda cifra);
+    // The same by a key: "KG_" or "EV_" followed by the category's code in any case
+    // ("KG_Toros"); any other prefix answers 0.
     float ParametroHacienda(const QString& clave);
 
     int EstadoDatoID() const;  // the current model's identifier; 0 when closed or empty
