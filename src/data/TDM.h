@@ -215,6 +215,7 @@ private:
     void restaurarTotales(DataSet& ds);
     void olvidarTotales(DataSet& ds);
     void escribirEtiqueta(EtiquetaTotal e);
+    void escribirRaciones(Field& Sender, float nuevo, bool porDia);
     void valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion);
     void valoresCostoNuevo(DataSet& ds, const QString& tipo);
     void ajustarGanaderaPorRaciones(DataSet& ds, long double viejo, long double nuevo,
