@@ -186,13 +186,7 @@ constexpr FichaInforme kInformes[] = {
      .archivoCompleto = nullptr},
 };
 
-constexpr bool EnOrden() {
-    if (std::size(kInformes) != kCantidadInformes) return false;
-    for (std::size_t i = 0; i < std::size(kInformes); ++i)
-        if (Indice(kInformes[i].id) != i) return false;
-    return true;
-}
-static_assert(EnOrden(), "one row per report, in the order of IdInforme");
+static_assert(UnaFilaPorInforme(kInformes), "one row per report, in the order of IdInforme");
 
 }  // namespace
 

@@ -57,13 +57,8 @@ inline constexpr InformeEsperado kCatalogoInformes[] = {
 };
 
 // A report added to the program's table needs its row here too.
-constexpr bool CatalogoCompleto() {
-    if (std::size(kCatalogoInformes) != kCantidadInformes) return false;
-    for (std::size_t i = 0; i < std::size(kCatalogoInformes); ++i)
-        if (Indice(kCatalogoInformes[i].id) != i) return false;
-    return true;
-}
-static_assert(CatalogoCompleto(), "one row per report, in the order of IdInforme");
+static_assert(UnaFilaPorInforme(kCatalogoInformes),
+              "one row per report, in the order of IdInforme");
 
 inline const InformeEsperado& Esperado(IdInforme id) { return kCatalogoInformes[Indice(id)]; }
 
