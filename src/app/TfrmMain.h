@@ -137,8 +137,8 @@ public:
     void dbgModelosChangeSelection(DbGrid& Sender);
 
     // Results: one report component, results-page button and item of the menu "Listados y
-    // gráficos" per row of the report table, built from it (TfrmMain_Informes.cpp). A menu
-    // item clicks its button.
+    // gráficos" per row of the report table, built from it (TfrmMain_Informes.cpp) and named as
+    // the row says (componente, nombreBoton, nombreMenu). A menu item clicks its button.
     Report& informe(IdInforme id) { return informes_[Indice(id)]; }
     QPushButton* boton(IdInforme id) const { return botones_[Indice(id)]; }
     QAction* itemMenu(IdInforme id) const { return items_[Indice(id)]; }
@@ -169,22 +169,6 @@ private:
     void CrearBotonesInforme(GrupoInforme grupo, QBoxLayout* into);
 
 public:
-    // The report components by the names the window's design gives them.
-    Report& frCompRodeo = informe(IdInforme::CompRodeo);
-    Report& frResultadosFisicos = informe(IdInforme::ResultadosFisicos);
-    Report& frComprasyVentas = informe(IdInforme::CompraVenta);
-    Report& frDetalleIngresos = informe(IdInforme::IngresoNeto);
-    Report& frDetalleCostos = informe(IdInforme::DetalleCostos);
-    Report& frDetalleEstructura = informe(IdInforme::DetalleEstructura);
-    Report& frResultadosEco = informe(IdInforme::ResultadosEco);
-    Report& frGrafOferta = informe(IdInforme::GrafOferta);
-    Report& frGrafRodeo = informe(IdInforme::GrafRodeo);
-    Report& frGrafCompIng = informe(IdInforme::GrafCompIng);
-    Report& frGrafCompGas = informe(IdInforme::GrafCompGas);
-    Report& frGrafResultados = informe(IdInforme::GrafResultados);
-    Report& frCompleto = informe(IdInforme::Completo);
-    Report& frComparado = informe(IdInforme::Comparado);
-
     // --- Components (names as the window's design gives them).
     QTabWidget* pgcDatos = nullptr;
     QWidget* tbsOferta = nullptr;
@@ -242,22 +226,7 @@ public:
     QGroupBox* GroupBox8 = nullptr;
     QGroupBox* GroupBox9 = nullptr;
     QGroupBox* GroupBox13 = nullptr;
-    // The buttons and menu items of the report table, by their names.
-    QPushButton*& butLicComposicionRodeo = botones_[Indice(IdInforme::CompRodeo)];
-    QPushButton*& repResultadosFisicos = botones_[Indice(IdInforme::ResultadosFisicos)];
-    QPushButton*& butCompraVenta = botones_[Indice(IdInforme::CompraVenta)];
-    QPushButton*& butDetIng = botones_[Indice(IdInforme::IngresoNeto)];
-    QPushButton*& butDetCostos = botones_[Indice(IdInforme::DetalleCostos)];
-    QPushButton*& butDetEst = botones_[Indice(IdInforme::DetalleEstructura)];
-    QPushButton*& butResuEco = botones_[Indice(IdInforme::ResultadosEco)];
-    QPushButton*& butOferta = botones_[Indice(IdInforme::GrafOferta)];
-    QPushButton*& butComposicion = botones_[Indice(IdInforme::GrafRodeo)];
-    QPushButton*& butCompIng = botones_[Indice(IdInforme::GrafCompIng)];
-    QPushButton*& butCompGas = botones_[Indice(IdInforme::GrafCompGas)];
-    QPushButton*& butGrafResu = botones_[Indice(IdInforme::GrafResultados)];
     QCheckBox* chk3D = nullptr;
-    QPushButton*& butCompleto = botones_[Indice(IdInforme::Completo)];
-    QPushButton*& butComparados = botones_[Indice(IdInforme::Comparado)];
 
     // Menu.
     QMenu* Archivo1 = nullptr;
@@ -267,20 +236,6 @@ public:
     QAction* Eliminarmodelo1 = nullptr;
     QAction* Salir1 = nullptr;
     QMenu* Listados1 = nullptr;
-    QAction*& Composicindelosrodeos1 = items_[Indice(IdInforme::CompRodeo)];
-    QAction*& Resultadosfsicos1 = items_[Indice(IdInforme::ResultadosFisicos)];
-    QAction*& Detallesdecomprasyventasdehacienda1 = items_[Indice(IdInforme::CompraVenta)];
-    QAction*& DetalledelIngresoNeto1 = items_[Indice(IdInforme::IngresoNeto)];
-    QAction*& Detalledecostosdeproduccin1 = items_[Indice(IdInforme::DetalleCostos)];
-    QAction*& Gastosdeestructura1 = items_[Indice(IdInforme::DetalleEstructura)];
-    QAction*& Resultadoseconmicos1 = items_[Indice(IdInforme::ResultadosEco)];
-    QAction*& Ofertaforrajera1 = items_[Indice(IdInforme::GrafOferta)];
-    QAction*& Composicindelrodeototal1 = items_[Indice(IdInforme::GrafRodeo)];
-    QAction*& Distribucindeingresos1 = items_[Indice(IdInforme::GrafCompIng)];
-    QAction*& Distribucindegastos1 = items_[Indice(IdInforme::GrafCompGas)];
-    QAction*& Resultadoseconmicos2 = items_[Indice(IdInforme::GrafResultados)];
-    QAction*& Informecompletodemodelo1 = items_[Indice(IdInforme::Completo)];
-    QAction*& Resultadoscomparados1 = items_[Indice(IdInforme::Comparado)];
     QMenu* Sistema1 = nullptr;
     QAction* Ayuda1 = nullptr;
     QMenu* Copiadeseguridad1 = nullptr;

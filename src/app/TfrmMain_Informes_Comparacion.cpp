@@ -51,6 +51,7 @@ void TfrmMain::butComparadosClick() {
     }
     const int anterior = DM.EstadoDatoID();
     const QString nombreAnterior = cmbModelo->currentText();
+    Report& frComparado = informe(IdInforme::Comparado);
 
     std::exception_ptr falla;
     try {
@@ -87,7 +88,7 @@ void TfrmMain::butComparadosClick() {
     if (fallaAlVolver) Protegido([&] { std::rethrow_exception(fallaAlVolver); });
     if (falla || fallaAlVolver) return;
 
-    Protegido([this] {
+    Protegido([this, &frComparado] {
         frComparado.setDefaultPdfName(NombrePdf(IdInforme::Comparado));
         frComparado.setPreviewButtons(kBotonesVista);
         if (MostrarInforme)

@@ -31,6 +31,7 @@ private:
 }  // namespace
 
 void TfrmMain::butCompletoClick() {
+    Report& frCompleto = informe(IdInforme::Completo);
     std::exception_ptr falla;
     {
         Armando armando(GenerandoInformeCompleto);
@@ -65,7 +66,7 @@ void TfrmMain::butCompletoClick() {
         // The pages prepared so far are previewed, also after a failure, whose message follows
         // the preview; a failure before the first part leaves nothing to show.
         if (!frCompleto.prepared().isEmpty())
-            Protegido([this] {
+            Protegido([this, &frCompleto] {
                 if (MostrarPreparado)
                     MostrarPreparado(frCompleto);
                 else

@@ -28,6 +28,24 @@ struct FilaHaciendaLeida {
     bool PesoNulo = true, PrecioNulo = true, GastosNulo = true;
 };
 
+// The livestock categories of HacParams, by their codes (HacParamCategoria). The first eight
+// are numbered as the herd model's share table numbers them.
+enum class CategoriaHacienda : uint8_t {
+    Toros,  // TOROS
+    VacCC,  // VACCC
+    VqRep,  // VQREP
+    Vq1_2,  // VQ1_2
+    Vq2_3,  // VQ2_3
+    VacBu,  // VACBU
+    VacIn,  // VACIN
+    VcCut,  // VCCUT
+    TerHe,  // TERHE
+};
+
+// What TDM::ParametroHacienda gives of a category: its weight (kg) or its equivalent-cow value
+// (EV), per head.
+enum class CifraHacienda : uint8_t { Kg, EV };
+
 // The resource rows of a read: Superficies rows (a forage resource, or a supplement).
 enum class Recursos : uint8_t {
     ConCosto,            // costed and not amortised, with an area (tons) and a price

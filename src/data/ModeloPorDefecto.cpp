@@ -26,13 +26,35 @@ namespace {
 
 void set(DataSet& ds, const char* field, const QVariant& v) { ds.fieldByName(field)->setValue(v); }
 
-// Opens a table's rows of the new model only (none yet): they are appended to it.
-void reabrir(SqlDataSet& q, const char* tabla, const char* columnaModelo, int datoId) {
-    q.close();
-    q.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(tabla, columnaModelo));
-    q.setParams({datoId});
-    q.open();
-}
+// A text cell; nullptr leaves the column unset.
+QVariant texto(const char* s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); }
+
+// The rows of one table appended for a new model through the scratch query, which is opened on
+// that model's rows only (none yet).
+class FilasNuevas {
+public:
+    FilasNuevas(SqlDataSet& q, const char* tabla, const char* columnaModelo, int datoId)
+        : q_(q), columnaModelo_(columnaModelo), datoId_(datoId) {
+        q.close();
+        q.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(tabla, columnaModelo));
+        q.setParams({datoId});
+        q.open();
+    }
+    // Appends a row of the model with these cells, in this order (a null value leaves its
+    // column unset), and stores it.
+    void agregar(std::initializer_list<std::pair<const char*, QVariant>> celdas) {
+        q_.append();
+        set(q_, columnaModelo_, datoId_);
+        for (const auto& [campo, valor] : celdas)
+            if (!valor.isNull()) set(q_, campo, valor);
+        q_.post();
+    }
+
+private:
+    SqlDataSet& q_;
+    const char* columnaModelo_;
+    int datoId_;
+};
 
 struct Recurso {
     const char* nombre;
@@ -67,20 +89,16 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         {"Rastrojos", nulo, nulo, nulo, nulo, nulo, 2, nulo},
         {"No ganadero", nulo, nulo, nulo, nulo, nulo, 12, nulo},
     };
-    reabrir(q, "Superficies", "SuperficieDatoID", datoId);
-    for (const Recurso& r : recursos) {
-        q.append();
-        set(q, "SuperficieDatoID", datoId);
-        set(q, "SuperficieNombre", QString::fromUtf8(r.nombre));
-        if (!r.superficie.isNull()) set(q, "SuperficieSuperficie", r.superficie);
-        if (!r.racAno.isNull()) set(q, "SuperficieRac_Ha_Ano", r.racAno);
-        if (!r.racDia.isNull()) set(q, "SuperficieRac_Ha_Dia", r.racDia);
-        if (!r.costo.isNull()) set(q, "SuperficieCosto", r.costo);
-        if (!r.amortiza.isNull()) set(q, "SuperficieAmortiza", r.amortiza);
-        set(q, "SuperficieOcupacion", r.ocupacion);
-        if (!r.duracion.isNull()) set(q, "SuperficieDuracion", r.duracion);
-        q.post();
-    }
+    FilasNuevas superficies(q, "Superficies", "SuperficieDatoID", datoId);
+    for (const Recurso& r : recursos)
+        superficies.agregar({{"SuperficieNombre", texto(r.nombre)},
+                             {"SuperficieSuperficie", r.superficie},
+                             {"SuperficieRac_Ha_Ano", r.racAno},
+                             {"SuperficieRac_Ha_Dia", r.racDia},
+                             {"SuperficieCosto", r.costo},
+                             {"SuperficieAmortiza", r.amortiza},
+                             {"SuperficieOcupacion", r.ocupacion},
+                             {"SuperficieDuracion", r.duracion}});
 
     struct Costo {
         const char* nombre;
@@ -92,36 +110,24 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         {"Otros gastos", "C", nullptr}, {"Otros gastos/vientre", "C", "$/vie"},
         {"Estructura", "E", nullptr},   {"Gastos varios", "E", nullptr},
     };
-    reabrir(q, "Costos", "CostoDatoID", datoId);
-    for (const Costo& c : costos) {
-        q.append();
-        set(q, "CostoDatoID", datoId);
-        set(q, "CostoTipo", QString::fromUtf8(c.tipo));
-        set(q, "CostoNombre", QString::fromUtf8(c.nombre));
-        if (c.unidad) set(q, "CostoUnidad", QString::fromUtf8(c.unidad));
-        q.post();
-    }
+    FilasNuevas filasCostos(q, "Costos", "CostoDatoID", datoId);
+    for (const Costo& c : costos)
+        filasCostos.agregar({{"CostoTipo", texto(c.tipo)},
+                             {"CostoNombre", texto(c.nombre)},
+                             {"CostoUnidad", texto(c.unidad)}});
 
-    reabrir(q, "Haciendas", "HaciendaDatoID", datoId);
-    for (const HaciendaPorDefecto& h : kHaciendasPorDefecto) {
-        q.append();
-        set(q, "HaciendaDatoID", datoId);
-        set(q, "HaciendaCV", QString::fromUtf8(h.cv));
-        set(q, "HaciendaCategoria", QString::fromUtf8(h.categoria));
-        set(q, "HaciendaUnidad", QString::fromUtf8(h.unidad));
-        q.post();
-    }
+    FilasNuevas haciendas(q, "Haciendas", "HaciendaDatoID", datoId);
+    for (const HaciendaPorDefecto& h : kHaciendasPorDefecto)
+        haciendas.agregar({{"HaciendaCV", texto(h.cv)},
+                           {"HaciendaCategoria", texto(h.categoria)},
+                           {"HaciendaUnidad", texto(h.unidad)}});
 
-    reabrir(q, "HacParams", "HacParamDatoID", datoId);
-    for (const CategoriaPorDefecto& c : kCategoriasPorDefecto) {
-        q.append();
-        set(q, "HacParamDatoID", datoId);
-        set(q, "HacParamCategoria", QString::fromUtf8(c.codigo));
-        set(q, "HacParamNombre", QString::fromUtf8(c.nombre));
-        set(q, "HacParamPeso", c.PesoPorDefecto);
+    FilasNuevas categorias(q, "HacParams", "HacParamDatoID", datoId);
+    for (const CategoriaPorDefecto& c : kCategoriasPorDefecto)
         // The double nearest to the single-precision constant, as the model stores it.
-        set(q, "HacParamEV", double(c.EVPorDefecto));
-        q.post();
-    }
+        categorias.agregar({{"HacParamCategoria", texto(c.codigo)},
+                            {"HacParamNombre", texto(c.nombre)},
+                            {"HacParamPeso", c.PesoPorDefecto},
+                            {"HacParamEV", double(c.EVPorDefecto)}});
     q.close();
 }

@@ -273,19 +273,38 @@ bool TDM::NombreEnUso(const QString& nombre) {
     return existe;
 }
 
-float TDM::ParametroHacienda(const QString& clave) {
-    const QString codigo = clave.mid(3, 5).toUpper();
-    if (!tabHPCalc->active()) return 0;
-    Field* cat = tabHPCalc->fieldByName(QStringLiteral("HacParamCategoria"));
+namespace {
+
+// The codes of HacParamCategoria, in the order of CategoriaHacienda.
+const QString kCodigosHacienda[] = {
+    QStringLiteral("TOROS"), QStringLiteral("VACCC"), QStringLiteral("VQREP"),
+    QStringLiteral("VQ1_2"), QStringLiteral("VQ2_3"), QStringLiteral("VACBU"),
+    QStringLiteral("VACIN"), QStringLiteral("VCCUT"), QStringLiteral("TERHE"),
+};
+
+// The figure of the row of hp whose category is codigo (compared exactly); 0 without one.
+float ParametroDeCodigo(SqlDataSet& hp, const QString& codigo, CifraHacienda cifra) {
+    if (!hp.active()) return 0;
+    const int categoria = hp.fieldByName(QStringLiteral("HacParamCategoria"))->index();
     // Look without moving the cursor: a grid may stand on this dataset.
-    for (int row = 0; row < tabHPCalc->recordCount(); ++row) {
-        if (tabHPCalc->valueAt(row, cat->index()).toString() != codigo) continue;
-        const QString prefijo = clave.left(2);
-        if (prefijo == QLatin1String("KG"))
-            return float(tabHPCalc->valueAt(row, tabHPCalc->fieldByName("HacParamPeso")->index()).toDouble());
-        if (prefijo == QLatin1String("EV"))
-            return float(tabHPCalc->valueAt(row, tabHPCalc->fieldByName("HacParamEV")->index()).toDouble());
-        return 0;
+    for (int row = 0; row < hp.recordCount(); ++row) {
+        if (hp.valueAt(row, categoria).toString() != codigo) continue;
+        const QString columna = cifra == CifraHacienda::Kg ? QStringLiteral("HacParamPeso")
+                                                           : QStringLiteral("HacParamEV");
+        return float(hp.valueAt(row, hp.fieldByName(columna)->index()).toDouble());
     }
     return 0;
+}
+
+}  // namespace
+
+float TDM::ParametroHacienda(CategoriaHacienda categoria, CifraHacienda cifra) {
+    return ParametroDeCodigo(*tabHPCalc, kCodigosHacienda[static_cast<int>(categoria)], cifra);
+}
+
+float TDM::ParametroHacienda(const QString& clave) {
+    const QStringView prefijo = QStringView(clave).left(2);
+    if (prefijo != u"KG" && prefijo != u"EV") return 0;
+    return ParametroDeCodigo(*tabHPCalc, clave.mid(3, 5).toUpper(),
+                             prefijo == u"KG" ? CifraHacienda::Kg : CifraHacienda::EV);
 }

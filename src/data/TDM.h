@@ -129,7 +129,10 @@ public:
     void GuardarPendientes();
     // True, after telling the user, when a model of that name exists (case and accents folded).
     bool ExisteModelo(const QString& nombre);
-    // Weight ("KG_" + code) or EV ("EV_" + code) of a livestock category of the current model.
+    // Weight or EV of a livestock category of the current model; 0 when no row holds it.
+    float ParametroHacienda(CategoriaHacienda categoria, CifraHacienda cifra);
+    // The same by a key: "KG_" or "EV_" followed by the category's code in any case
+    // ("KG_Toros"); any other prefix answers 0.
     float ParametroHacienda(const QString& clave);
 
     int EstadoDatoID() const;  // the current model's identifier; 0 when closed or empty
@@ -219,6 +222,7 @@ private:
     void restaurarTotales(DataSet& ds);
     void olvidarTotales(DataSet& ds);
     void escribirEtiqueta(EtiquetaTotal e);
+    void escribirRaciones(Field& Sender, float nuevo, bool porDia);
     void valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion);
     void valoresCostoNuevo(DataSet& ds, const QString& tipo);
     // The totals summed again from the rows of the dataset being edited.

@@ -285,25 +285,30 @@ void TDM::tabSuperficieSuperficieOcupacionSetText(Field& Sender, const QString& 
     escribirEtiqueta(EtiquetaTotal::SupGan);
 }
 
-void TDM::tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text) {
-    const float nuevo = leerRaciones(Text);
+// The rations of a forage row typed per year or, with porDia, per day: the other figure
+// follows through the months grazed.
+void TDM::escribirRaciones(Field& Sender, float nuevo, bool porDia) {
     DataSet& ds = Sender.dataSet();
     if (!ds.isEditing()) ds.edit();
     const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-    if (meses != 0) campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(double(meses * nuevo / 12 / 365));
-    Sender.setAsInteger(entero(nuevo));
+    if (porDia) {
+        if (meses != 0)
+            campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(entero(nuevo / (meses / 12 / 365)));
+        Sender.setAsFloat(nuevo);
+    } else {
+        if (meses != 0)
+            campo(ds, "SuperficieRac_Ha_Dia").setAsFloat(double(meses * nuevo / 12 / 365));
+        Sender.setAsInteger(entero(nuevo));
+    }
     sumarGanadera(ds);
 }
 
+void TDM::tabSuperficieSuperficieRac_Ha_AnoSetText(Field& Sender, const QString& Text) {
+    escribirRaciones(Sender, leerRaciones(Text), false);
+}
+
 void TDM::tabSuperficieSuperficieRac_Ha_DiaSetText(Field& Sender, const QString& Text) {
-    const float nuevo = leerDecimal(Text);
-    DataSet& ds = Sender.dataSet();
-    if (!ds.isEditing()) ds.edit();
-    const long double meses = campo(ds, "SuperficieOcupacion").asInteger();
-    if (meses != 0)
-        campo(ds, "SuperficieRac_Ha_Ano").setAsInteger(entero(nuevo / (meses / 12 / 365)));
-    Sender.setAsFloat(nuevo);
-    sumarGanadera(ds);
+    escribirRaciones(Sender, leerDecimal(Text), true);
 }
 
 void TDM::tabSuplementosSuperficieSuperficieSetText(Field& Sender, const QString& Text) {

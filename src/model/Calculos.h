@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "data/ColumnasDatos.h"
 #include "data/FilasDelModelo.h"
@@ -109,9 +110,9 @@ private:
     float Cabezas(float e, float v);
 
     float LeerCampo(Dato columna);
-    // The weight key (or, with ev, the EV key) of the replacement heifers at a first-service
-    // category (1 to 3); nullptr without one.
-    static const char* ClaveVaquillonas(uint8_t edad, bool ev);
+    // The category of the replacement heifers at a first-service category (1 to 3); none
+    // without one.
+    static std::optional<CategoriaHacienda> CategoriaVaquillonas(uint8_t edad);
     long double PesoHacienda(CondicionHacienda condicion);
     void VentasSinToros(float escala, float vientres, float ventas[4]);
 

@@ -18,6 +18,25 @@ const CondicionHacienda kVentas[5] = {
     CondicionHacienda::VentaTerneras,
 };
 
+// The amount of the heads of each row, the row's expenses taken off a sale's gross amount or
+// added to a purchase's; each amount in single precision, and the sum after each addition.
+template <std::size_t N>
+float ImporteFilas(TDM& dm, const float (&cabezas)[N], const CondicionHacienda (&filas)[N],
+                   bool compra) {
+    float total = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const long double n = cabezas[i];
+        if (n == 0) continue;
+        const FilaHacienda f = LeerFilaHacienda(dm, filas[i]);
+        const long double peso = f.Peso, precio = f.Precio, gastos = f.Gastos;
+        const long double factor = compra ? gastos + 100 : 100 - gastos;
+        const float importe = f.PorKilo() ? Simple(peso * n * precio * factor / 100)
+                                          : Simple(precio * n * factor / 100);
+        total = Simple(total + (long double)importe);
+    }
+    return total;
+}
+
 }  // namespace
 
 long double Calculos::TorosPorVida(long double toros, float vidaToros) {
@@ -72,18 +91,7 @@ float Calculos::IngresoVentas() {
     // Here the yearly bulls are rounded to whole heads.
     float ventas[5] = {Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros())))};
     VentasSinToros(escala, Vientres(escala), ventas + 1);
-
-    float ingreso = 0;
-    for (int i = 0; i < 5; ++i) {
-        const long double n = ventas[i];
-        if (n == 0) continue;
-        const FilaHacienda f = LeerFilaHacienda(dm_, kVentas[i]);
-        const long double peso = f.Peso, precio = f.Precio, gastos = f.Gastos;
-        const float importe = f.PorKilo() ? Simple(peso * n * precio * (100 - gastos) / 100)
-                                          : Simple(precio * n * (100 - gastos) / 100);
-        ingreso = Simple(ingreso + (long double)importe);
-    }
-    return ingreso;
+    return ImporteFilas(dm_, ventas, kVentas, false);
 }
 
 float Calculos::CostoCompras() {
@@ -94,18 +102,7 @@ float Calculos::CostoCompras() {
     };
     const CondicionHacienda condiciones[2] = {CondicionHacienda::CompraToros,
                                               CondicionHacienda::CompraVaquillonas};
-
-    float costo = 0;
-    for (int i = 0; i < 2; ++i) {
-        const long double n = compras[i];
-        if (n == 0) continue;
-        const FilaHacienda f = LeerFilaHacienda(dm_, condiciones[i]);
-        const long double peso = f.Peso, precio = f.Precio, gastos = f.Gastos;
-        const float importe = f.PorKilo() ? Simple(peso * n * precio * (gastos + 100) / 100)
-                                          : Simple(precio * n * (gastos + 100) / 100);
-        costo = Simple(costo + (long double)importe);
-    }
-    return costo;
+    return ImporteFilas(dm_, compras, condiciones, true);
 }
 
 float Calculos::CostosProduccion() {

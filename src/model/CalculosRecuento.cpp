@@ -11,7 +11,7 @@ namespace {
 
 // x heads before rounding; a group without a weight adds no kilograms, without an EV value
 // no EV. Returns the heads counted.
-float Sumar(RecuentoRodeo& r, long double x, const float* kg, const float* ev) {
+float Sumar(RecuentoRodeo& r, long double x, std::optional<float> kg, std::optional<float> ev) {
     const float n = Simple(Redondear(x));
     r.Cabezas = Simple((long double)r.Cabezas + n);
     if (kg) r.Kilos = Simple((long double)r.Kilos + (long double)*kg * n);
@@ -25,39 +25,42 @@ RecuentoRodeo Calculos::Recuento() {
     const long double e = EscalaRodeo();
     const uint8_t edad = CategoriaEdadServicio();
     RecuentoRodeo r;
-    auto grupo = [&](long double x, const char* claveKg, const char* claveEv) {
-        const float peso = claveKg ? dm_.ParametroHacienda(QLatin1String(claveKg)) : 0;
-        const float ev = claveEv ? dm_.ParametroHacienda(QLatin1String(claveEv)) : 0;
-        return Sumar(r, x, claveKg ? &peso : nullptr, claveEv ? &ev : nullptr);
+    using C = CategoriaHacienda;
+    auto cifra = [this](std::optional<C> c, CifraHacienda f) -> std::optional<float> {
+        if (!c) return std::nullopt;
+        return dm_.ParametroHacienda(*c, f);
+    };
+    // A group of x heads weighed (unless sinKilos) and valued as category c; none: neither.
+    auto grupo = [&](long double x, std::optional<C> c, bool sinKilos = false) {
+        return Sumar(r, x, sinKilos ? std::nullopt : cifra(c, CifraHacienda::Kg),
+                     cifra(c, CifraHacienda::EV));
     };
     // The replacement heifers weigh as the first-service age says; without one, nothing.
-    const char* vaqKg = ClaveVaquillonas(edad, false);
-    const char* vaqEv = ClaveVaquillonas(edad, true);
+    const std::optional<C> vaquillonas = CategoriaVaquillonas(edad);
     const long double propia = PorcentajeReposicionPropia();
     const long double segundo = PorcentajeSegundoServicio();
-    grupo(LeerPorcToros() * e, "KG_Toros", "EV_Toros");
-    const float vacasCC = grupo(PorcentajeVacasCC() * e, "KG_VacCC", "EV_VacCC");
-    grupo(propia * e, vaqKg, vaqEv);
-    grupo(LeerCompraVaq() * e, vaqKg, vaqEv);
-    grupo(segundo * e, "KG_VacBu", "EV_VacBu");
-    grupo(propia * e, "KG_TerHe", "EV_TerHe");
-    if (edad >= 2) grupo(PorcentajeCategoria(3) * e, "KG_Vq1_2", "EV_Vq1_2");
-    if (edad >= 3) grupo(PorcentajeCategoria(4) * e, "KG_Vq2_3", "EV_Vq2_3");
-    grupo(((100 - (long double)LeerPorcDTT()) - segundo) * e, "KG_VacIn", "EV_VacIn");
+    grupo(LeerPorcToros() * e, C::Toros);
+    const float vacasCC = grupo(PorcentajeVacasCC() * e, C::VacCC);
+    grupo(propia * e, vaquillonas);
+    grupo(LeerCompraVaq() * e, vaquillonas);
+    grupo(segundo * e, C::VacBu);
+    grupo(propia * e, C::TerHe);
+    if (edad >= 2) grupo(PorcentajeCategoria(3) * e, C::Vq1_2);
+    if (edad >= 3) grupo(PorcentajeCategoria(4) * e, C::Vq2_3);
+    grupo(((100 - (long double)LeerPorcDTT()) - segundo) * e, C::VacIn);
     // CUT cows on the counted cows with calf; they carry no kilograms, as in KilosRodeo.
-    grupo((long double)LeerPorcCUT() * vacasCC / 100, nullptr, "EV_VcCut");
-    grupo(VaquillonasVenta(), "KG_TerHe", "EV_TerHe");
+    grupo((long double)LeerPorcCUT() * vacasCC / 100, C::VcCut, true);
+    grupo(VaquillonasVenta(), C::TerHe);
     return r;
 }
 
 long double Calculos::PesoMedioRodeo() {
-    static const char* const claves[8] = {"KG_Toros", "KG_VacCC", "KG_VqRep", "KG_Vq1_2",
-                                          "KG_Vq2_3", "KG_VacBu", "KG_VacIn", "KG_VcCut"};
     long double s = 0, w = 0;
+    // The eight categories of the share table, numbered as CategoriaHacienda.
     for (uint8_t k = 0; k < 8; ++k) {
         const long double porc = PorcentajeCategoria(k);
         s += porc;
-        w += porc * dm_.ParametroHacienda(QLatin1String(claves[k]));
+        w += porc * dm_.ParametroHacienda(CategoriaHacienda(k), CifraHacienda::Kg);
     }
     const float S = Simple(s);
     const float W = Simple(w);

@@ -9,10 +9,6 @@ using precision::Simple;
 
 namespace {
 
-// Equivalent-cow keys of the eight categories that carry the herd's load, by category number.
-const char* const kClavesEV[8] = {"EV_Toros", "EV_VacCC", "EV_VqRep", "EV_Vq1_2",
-                                  "EV_Vq2_3", "EV_VacBu", "EV_VacIn", "EV_VcCut"};
-
 const int kSuplemento = 99;  // SuperficieOcupacion of a supplement row
 
 }  // namespace
@@ -55,9 +51,10 @@ float Calculos::ReceptividadEVHa() {
 
 float Calculos::EscalaRodeo() {
     long double suma = 0;
+    // The eight categories that carry the herd's load, numbered as CategoriaHacienda.
     for (uint8_t k = 0; k < 8; ++k)
         suma += (long double)PorcentajeCategoria(k) *
-                dm_.ParametroHacienda(QLatin1String(kClavesEV[k]));
+                dm_.ParametroHacienda(CategoriaHacienda(k), CifraHacienda::EV);
     const float s = Simple(suma);
     if (s == 0) return 0;
     return Simple((long double)OfertaForrajeraEV() / s);
@@ -122,44 +119,46 @@ float Calculos::Cabezas(float escala, float vientres) {
     return Simple(cabezas);
 }
 
-const char* Calculos::ClaveVaquillonas(uint8_t edad, bool ev) {
-    static const char* const kKilos[3] = {"KG_VqRep", "KG_Vq1_2", "KG_Vq2_3"};
-    static const char* const kEV[3] = {"EV_VqRep", "EV_Vq1_2", "EV_Vq2_3"};
-    if (edad < 1 || edad > 3) return nullptr;
-    return (ev ? kEV : kKilos)[edad - 1];
+std::optional<CategoriaHacienda> Calculos::CategoriaVaquillonas(uint8_t edad) {
+    static constexpr CategoriaHacienda kPorEdad[3] = {
+        CategoriaHacienda::VqRep, CategoriaHacienda::Vq1_2, CategoriaHacienda::Vq2_3};
+    if (edad < 1 || edad > 3) return std::nullopt;
+    return kPorEdad[edad - 1];
 }
 
 float Calculos::KilosRodeo() {
     const float escala = EscalaRodeo();
     const long double e = escala;
     const uint8_t edad = CategoriaEdadServicio();
-    auto K = [this](const char* clave) -> long double {
-        return dm_.ParametroHacienda(QLatin1String(clave));
+    using C = CategoriaHacienda;
+    auto K = [this](C categoria) -> long double {
+        return dm_.ParametroHacienda(categoria, CifraHacienda::Kg);
     };
     // Each count in single precision before it is weighed; the sum after each addition.
     float kilos = 0;
     auto sumar = [&kilos](long double cabezas, long double peso) {
         kilos = Simple(kilos + (long double)Simple(cabezas) * peso);
     };
-    const char* vaquillonas = ClaveVaquillonas(edad, false);
+    const std::optional<C> vaquillonas = CategoriaVaquillonas(edad);
     const long double propia = PorcentajeReposicionPropia();
     const long double segundo = PorcentajeSegundoServicio();
-    sumar(Redondear(LeerPorcToros() * e), K("KG_Toros"));
-    sumar(Redondear(PorcentajeVacasCC() * e), K("KG_VacCC"));
+    sumar(Redondear(LeerPorcToros() * e), K(C::Toros));
+    sumar(Redondear(PorcentajeVacasCC() * e), K(C::VacCC));
     if (vaquillonas) {
-        sumar(Redondear(propia * e), K(vaquillonas));
-        sumar(Redondear(LeerCompraVaq() * e), K(vaquillonas));
+        sumar(Redondear(propia * e), K(*vaquillonas));
+        sumar(Redondear(LeerCompraVaq() * e), K(*vaquillonas));
     }
-    sumar(Redondear(segundo * e), K("KG_VacBu"));
-    sumar(Redondear(propia * e), K("KG_TerHe"));
-    if (edad >= 2) sumar(Redondear(PorcentajeCategoria(3) * e), K("KG_Vq1_2"));
-    if (edad >= 3) sumar(Redondear(PorcentajeCategoria(4) * e), K("KG_Vq2_3"));
-    sumar(Redondear((100 - (long double)LeerPorcDTT() - segundo) * e), K("KG_VacIn"));
-    sumar(Redondear(Vaquillonas(escala, Vientres(escala))), K("KG_TerHe"));
+    sumar(Redondear(segundo * e), K(C::VacBu));
+    sumar(Redondear(propia * e), K(C::TerHe));
+    if (edad >= 2) sumar(Redondear(PorcentajeCategoria(3) * e), K(C::Vq1_2));
+    if (edad >= 3) sumar(Redondear(PorcentajeCategoria(4) * e), K(C::Vq2_3));
+    sumar(Redondear((100 - (long double)LeerPorcDTT() - segundo) * e), K(C::VacIn));
+    sumar(Redondear(Vaquillonas(escala, Vientres(escala))), K(C::TerHe));
     return kilos;
 }
 
 float Calculos::PesoVaquillonasServicio() {
-    const char* clave = ClaveVaquillonas(CategoriaEdadServicio(), false);
-    return clave ? dm_.ParametroHacienda(QLatin1String(clave)) : 0;
+    const std::optional<CategoriaHacienda> vaquillonas =
+        CategoriaVaquillonas(CategoriaEdadServicio());
+    return vaquillonas ? dm_.ParametroHacienda(*vaquillonas, CifraHacienda::Kg) : 0;
 }

@@ -14,6 +14,8 @@ using precision::Simple;
 
 namespace {
 
+using C = CategoriaHacienda;
+
 // Heads, kg and EV added up in single precision, each sum stored after every addition.
 struct Sumas {
     float cabezas = 0, kilos = 0, ev = 0;
@@ -36,34 +38,32 @@ public:
 
         // Cría: the herd sums alone.
         const float vacasCC = Simple(c_.PorcentajeVacasCC() * e);
-        fila("TOROS", Simple(c_.LeerPorcToros() * e), false, true, "KG_TOROS", "EV_TOROS");
-        fila("VACASCC", vacasCC, true, true, "KG_VacCC", "EV_VacCC");
+        fila("TOROS", Simple(c_.LeerPorcToros() * e), false, true, C::Toros);
+        fila("VACASCC", vacasCC, true, true, C::VacCC);
         reposicion();
         const float segundo = Simple(c_.PorcentajeSegundoServicio() * e);
-        fila("VACBU", segundo, true, segundo != 0, "KG_VacBu", "EV_VacBu");
+        fila("VACBU", segundo, true, segundo != 0, C::VacBu);
         subtotal("SUBCR", rodeo_);
 
         // Recría.
         grupo_ = Sumas{};
         enGrupo_ = true;
-        fila("TERH", Simple(c_.PorcentajeReposicionPropia() * e), false, true, "KG_TerHe",
-             "EV_TerHe");
+        fila("TERH", Simple(c_.PorcentajeReposicionPropia() * e), false, true, C::TerHe);
         fila("VAQ1", Simple(c_.PorcentajeCategoria(3) * e), false, edad_ == 2 || edad_ == 3,
-             "KG_VQ1_2", "EV_VQ1_2");
-        fila("VAQ2", Simple(c_.PorcentajeCategoria(4) * e), false, edad_ == 3, "KG_Vq2_3",
-             "EV_Vq2_3");
+             C::Vq1_2);
+        fila("VAQ2", Simple(c_.PorcentajeCategoria(4) * e), false, edad_ == 3, C::Vq2_3);
         subtotal("SUBREC", grupo_);
 
         // Engorde.
         grupo_ = Sumas{};
         const float invernada =
             Simple(((100 - (long double)c_.LeerPorcDTT()) - c_.PorcentajeSegundoServicio()) * e);
-        fila("VACINV", invernada, false, invernada != 0, "KG_VacIn", "EV_VacIn");
+        fila("VACINV", invernada, false, invernada != 0, C::VacIn);
         // Rounded once, from the unrounded cows with calf.
         const float cut = Simple(Redondear((long double)c_.LeerPorcCUT() * vacasCC / 100));
-        fila("CUT", cut, false, cut != 0, "KG_VcCut", "EV_VcCut");
+        fila("CUT", cut, false, cut != 0, C::VcCut);
         const float vaquillonas = c_.VaquillonasVenta();
-        fila("VAQVTA", vaquillonas, false, vaquillonas != 0, "KG_TerHe", "EV_TerHe");
+        fila("VAQVTA", vaquillonas, false, vaquillonas != 0, C::TerHe);
         subtotal("SUBEN", grupo_);
 
         set("TOT", numfmt::formatC(rodeo_.cabezas, 0));
@@ -94,16 +94,15 @@ private:
 
     // A category row of n heads (unrounded): shows n or its rounding r; a row not shown has
     // empty cells and adds nothing.
-    void fila(const char* parte, float n, bool muestraN, bool mostrada, const char* claveKg,
-              const char* claveEv) {
+    void fila(const char* parte, float n, bool muestraN, bool mostrada, C categoria) {
         const QString x = QLatin1String(parte);
         if (!mostrada) {
             vaciar(x);
             return;
         }
         const float r = Simple(Redondear(n));
-        const float peso = ctx_.DM.ParametroHacienda(QLatin1String(claveKg));
-        const float ev = ctx_.DM.ParametroHacienda(QLatin1String(claveEv));
+        const float peso = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::Kg);
+        const float ev = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::EV);
         set(x, numfmt::formatC(muestraN ? n : r, 0));
         set(x + "_W", porcentaje(n));
         pesoYEv(x, r, peso, ev);
@@ -123,11 +122,10 @@ private:
         set("VAQREP_W", porcentaje(n));
         set("VAQREPC_W", porcentaje(p));
 
-        const char* claveKg = edad_ == 1 ? "KG_VqRep" : edad_ == 2 ? "KG_VQ1_2" : "KG_Vq2_3";
-        const char* claveEv = edad_ == 1 ? "EV_VqRep" : edad_ == 2 ? "EV_VQ1_2" : "EV_Vq2_3";
+        const C categoria = edad_ == 1 ? C::VqRep : edad_ == 2 ? C::Vq1_2 : C::Vq2_3;
         auto agregar = [&](const QString& x, float cabezas) {
-            const float peso = ctx_.DM.ParametroHacienda(QLatin1String(claveKg));
-            const float ev = ctx_.DM.ParametroHacienda(QLatin1String(claveEv));
+            const float peso = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::Kg);
+            const float ev = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::EV);
             pesoYEv(x, cabezas, peso, ev);
             rodeo_.kilos = Simple((long double)rodeo_.kilos + (long double)cabezas * peso);
             rodeo_.ev = Simple((long double)rodeo_.ev + (long double)cabezas * ev);

@@ -26,11 +26,20 @@ enum class IdInforme : uint8_t {
     GrafCompGas,
     GrafResultados,
     Completo,
-    Comparado,
+    Comparado,  // the last: the count of reports is taken from it
 };
-inline constexpr std::size_t kCantidadInformes = 14;
 
 constexpr std::size_t Indice(IdInforme id) { return static_cast<std::size_t>(id); }
+inline constexpr std::size_t kCantidadInformes = Indice(IdInforme::Comparado) + 1;
+
+// Whether a table of rows with an id holds one row per report, in the order of IdInforme.
+template <typename Fila, std::size_t N>
+constexpr bool UnaFilaPorInforme(const Fila (&filas)[N]) {
+    if (N != kCantidadInformes) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (Indice(filas[i].id) != i) return false;
+    return true;
+}
 
 // Where a result's button sits and how it runs; the menu has a separator between two groups.
 enum class GrupoInforme : uint8_t {

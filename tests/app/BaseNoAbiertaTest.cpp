@@ -121,8 +121,8 @@ TEST(BaseNoAbierta, AFileThatIsNotTulvesIsToldAndEveryCommandSaysSo) {
              a.dialogs.questionAnswers = {true};
              a.win->Eliminarmodelo1->trigger();
          }},
-        {"a listing", [](Arranque& a) { a.win->butCompraVenta->click(); }},
-        {"the complete report", [](Arranque& a) { a.win->butCompleto->click(); }},
+        {"a listing", [](Arranque& a) { a.win->boton(IdInforme::CompraVenta)->click(); }},
+        {"the complete report", [](Arranque& a) { a.win->boton(IdInforme::Completo)->click(); }},
         {"backup",
          [](Arranque& a) {
              a.dialogs.fileAnswers = {a.appData.filePath("copia.tulve")};

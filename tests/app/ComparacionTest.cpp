@@ -75,13 +75,13 @@ TEST(Comparacion, FewerThanTwoTickedModelsAreRefusedAndNothingChanges) {
     for (auto filas : {std::initializer_list<int>{}, std::initializer_list<int>{1}}) {
         Tildar(w, filas);
         f.dialogs.clear();
-        w.butComparados->click();
+        w.boton(IdInforme::Comparado)->click();
         ASSERT_EQ(f.dialogs.shown.size(), 1u);
         EXPECT_EQ(f.dialogs.lastText(), "Seleccione dos o tres modelos para comparar");
         EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::None);
     }
     EXPECT_TRUE(vistos.vistos.empty());
-    EXPECT_TRUE(w.frComparado.variables().isEmpty());
+    EXPECT_TRUE(w.informe(IdInforme::Comparado).variables().isEmpty());
     EXPECT_EQ(Estado(f), antes);
 }
 
@@ -95,16 +95,16 @@ TEST(Comparacion, ColumnsFollowTheListAndHoldEachModelsOwnFigures) {
 
     // Ticked in the order C, A, B: the columns read A, B, C.
     Tildar(w, {2, 0, 1});
-    w.butComparados->click();
+    w.boton(IdInforme::Comparado)->click();
     EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
     ASSERT_EQ(vistos.vistos.size(), 1u);
     const Vistos::Visto tres = vistos.vistos[0];
-    EXPECT_EQ(tres.report, &w.frComparado);
+    EXPECT_EQ(tres.report, &w.informe(IdInforme::Comparado));
     EXPECT_EQ(tres.pdf, "Resultados comparados");
     EXPECT_EQ(tres.botones, kBotonesVista);
     ASSERT_EQ(tres.paginas.size(), 2);
-    EXPECT_TRUE(w.frComparado.unknownNames().isEmpty())
-        << w.frComparado.unknownNames().join(' ').toStdString();
+    const QStringList desconocidos = w.informe(IdInforme::Comparado).unknownNames();
+    EXPECT_TRUE(desconocidos.isEmpty()) << desconocidos.join(' ').toStdString();
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(tres.variables.value("MODELO" + QString::number(n)), lista[n - 1]);
         for (const QString& pagina : tres.paginas) EXPECT_TRUE(pagina.contains(lista[n - 1]));
@@ -118,17 +118,19 @@ TEST(Comparacion, ColumnsFollowTheListAndHoldEachModelsOwnFigures) {
 
     // Each column holds what the model's own listings give once it is chosen, its own service
     // age included.
+    Report& frResultadosFisicos = w.informe(IdInforme::ResultadosFisicos);
+    Report& frResultadosEco = w.informe(IdInforme::ResultadosEco);
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(lista[n - 1].toStdString());
         const QString d = QString::number(n);
         modelos::elegir(f, lista[n - 1]);
-        w.ListadoResultadosFisicos(w.frResultadosFisicos, 0, 0);
-        w.ListadoResultadosEconomicos(w.frResultadosEco, 0, 0);
+        w.ListadoResultadosFisicos(frResultadosFisicos, 0, 0);
+        w.ListadoResultadosEconomicos(frResultadosEco, 0, 0);
         for (const char* stem : kVariablesResultadosFisicos)
             EXPECT_EQ(tres.variables.value(QLatin1String(stem) + d),
-                      w.frResultadosFisicos.variable(QLatin1String(stem)))
+                      frResultadosFisicos.variable(QLatin1String(stem)))
                 << stem;
-        for (auto [nombre, texto] : w.frResultadosEco.variables().asKeyValueRange())
+        for (auto [nombre, texto] : frResultadosEco.variables().asKeyValueRange())
             EXPECT_EQ(tres.variables.value(nombre + d), texto) << nombre.toStdString();
     }
     EXPECT_EQ(tres.variables.value("PRIMERSERV1"), "24-27 meses");
@@ -141,7 +143,7 @@ TEST(Comparacion, ColumnsFollowTheListAndHoldEachModelsOwnFigures) {
     const QStringList elegido = Estado(f);  // the selector's caption has no version
     vistos.vistos.clear();
     Tildar(w, {1, 0});
-    w.butComparados->click();
+    w.boton(IdInforme::Comparado)->click();
     ASSERT_EQ(vistos.vistos.size(), 1u);
     const Vistos::Visto dos = vistos.vistos[0];
     EXPECT_EQ(dos.variables.value("MODELO1"), "Alfa");
@@ -199,7 +201,7 @@ TEST(Comparacion, AFailingModelIsToldAndTheModelCurrentBeforeComesBack) {
         const QStringList antes = Estado(f);
 
         Tildar(w, {0, 1, 2});
-        w.butComparados->click();
+        w.boton(IdInforme::Comparado)->click();
         EXPECT_TRUE(vistos.vistos.empty());
         ASSERT_EQ(f.dialogs.shown.size(), 1u) << f.dialogs.lastText().toStdString();
         EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::Error);
@@ -214,7 +216,7 @@ TEST(Comparacion, AFailingModelIsToldAndTheModelCurrentBeforeComesBack) {
         if (!c.arreglo) continue;
         comparados::Sql(f, c.arreglo);
         f.dialogs.clear();
-        w.Resultadoscomparados1->trigger();
+        w.itemMenu(IdInforme::Comparado)->trigger();
         EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
         ASSERT_EQ(vistos.vistos.size(), 1u);
         EXPECT_EQ(vistos.vistos[0].variables.value("MODELO2"), "Bravo");

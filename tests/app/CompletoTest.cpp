@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "ModelosComparados.h"
 #include "reports/Informe.h"
+#include "support/CatalogoInformes.h"
 #include "support/GranjasAtestadas.h"
 #include "support/TextosSeparados.h"
 
@@ -65,10 +66,8 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
                         {f.dm->EstadoDatoID(), QStringLiteral("Insumo %1").arg(i), 10 * i});
     // What the results page's buttons show one by one, in the order of the page.
     QVector<Pagina> esperadas;
-    for (QPushButton* b : {w.butLicComposicionRodeo, w.repResultadosFisicos, w.butCompraVenta,
-                           w.butDetIng, w.butDetCostos, w.butDetEst, w.butResuEco, w.butOferta,
-                           w.butComposicion, w.butCompIng, w.butCompGas, w.butGrafResu}) {
-        b->click();
+    for (const InformeEsperado& parte : PartesDelCompleto()) {
+        w.boton(parte.id)->click();
         ASSERT_FALSE(f.mostrados.isEmpty());
         esperadas << Paginas(f.mostrados.last()->prepared());
     }
@@ -79,7 +78,7 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
 
     // Twice: the second run does not repeat the first one's pages.
     for (int vez = 0; vez < 2; ++vez) {
-        w.butCompleto->click();
+        w.boton(IdInforme::Completo)->click();
         EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
         EXPECT_TRUE(f.mostrados.isEmpty());  // the parts show nothing of their own
         ASSERT_EQ(f.preparados.size(), vez + 1);
@@ -90,30 +89,16 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
     EXPECT_EQ(f.botones, kBotonesVista);
 
     // The layout files stay in the temporary folder, each its part's layout.
-    const std::pair<const char*, Report*> archivos[] = {
-        {"CompRodeo.fr3", &w.frCompRodeo},
-        {"Fisicos.fr3", &w.frResultadosFisicos},
-        {"ComprasyVentas.fr3", &w.frComprasyVentas},
-        {"IngresoNeto.fr3", &w.frDetalleIngresos},
-        {"Costos.fr3", &w.frDetalleCostos},
-        {"Estructura.fr3", &w.frDetalleEstructura},
-        {"Resultados.fr3", &w.frResultadosEco},
-        {"Oferta.fr3", &w.frGrafOferta},
-        {"Rodeo.fr3", &w.frGrafRodeo},
-        {"Ingresos.fr3", &w.frGrafCompIng},
-        {"Gastos.fr3", &w.frGrafCompGas},
-        {"GrafResultados.fr3", &w.frGrafResultados},
-    };
-    for (const auto& [archivo, propio] : archivos) {
-        SCOPED_TRACE(archivo);
+    for (const InformeEsperado& parte : PartesDelCompleto()) {
+        SCOPED_TRACE(parte.archivo);
         Report leido;
-        ASSERT_TRUE(leido.loadFromFile(w.DirTemporal + archivo));
-        EXPECT_EQ(leido.title(), propio->title());
+        ASSERT_TRUE(leido.loadFromFile(w.DirTemporal + parte.archivo));
+        EXPECT_EQ(leido.title(), w.informe(parte.id).title());
     }
 
     // Afterwards a single listing shows again as usual.
-    w.butDetIng->click();
-    EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.frDetalleIngresos}));
+    w.boton(IdInforme::IngresoNeto)->click();
+    EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.informe(IdInforme::IngresoNeto)}));
 }
 
 TEST(Completo, AFailureShowsThePagesPreparedSoThenItsTextAndClearsTheFlag) {
@@ -138,10 +123,10 @@ TEST(Completo, AFailureShowsThePagesPreparedSoThenItsTextAndClearsTheFlag) {
         SCOPED_TRACE(c.nombre);
         Completo f;
         TfrmMain& w = *f.win;
-        w.butCompleto->click();
+        w.boton(IdInforme::Completo)->click();
         ASSERT_EQ(f.preparados.size(), 1);
         c.romper(f);
-        w.butCompleto->click();
+        w.boton(IdInforme::Completo)->click();
         ASSERT_EQ(f.preparados.size(), c.partesMostradas ? 2 : 1);
         // The parts before the failure, one page each here, as the full run made them.
         if (c.partesMostradas) {
@@ -153,10 +138,10 @@ TEST(Completo, AFailureShowsThePagesPreparedSoThenItsTextAndClearsTheFlag) {
         EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::Error);
         EXPECT_TRUE(f.dialogs.lastText().contains(c.mensaje)) << f.dialogs.lastText().toStdString();
         // No page of the earlier run is left to pass for this one's.
-        EXPECT_LT(w.frCompleto.prepared().pageCount(), f.preparados[0].size());
+        EXPECT_LT(w.informe(IdInforme::Completo).prepared().pageCount(), f.preparados[0].size());
         // A single chart shows again as usual.
-        w.butOferta->click();
-        EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.frGrafOferta}));
+        w.boton(IdInforme::GrafOferta)->click();
+        EXPECT_EQ(f.mostrados, (QVector<Report*>{&w.informe(IdInforme::GrafOferta)}));
     }
 }
 
@@ -173,7 +158,7 @@ TEST(Completo, NoTextRunsIntoAnotherOnAnyPageOfCrowdedFarms) {
         f.win->ActualizarModelo();
         PreparedDocument completo;
         f.win->MostrarPreparado = [&completo](Report& r) { completo = r.prepared(); };
-        f.win->butCompleto->click();
+        f.win->boton(IdInforme::Completo)->click();
         ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
         ASSERT_GE(completo.pageCount(), 12);
         EXPECT_GT(ExpectTextosSeparados(completo, g.nombre), 500);

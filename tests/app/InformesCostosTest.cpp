@@ -20,22 +20,18 @@ TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     Mostrados mostrados(w);
     auto& vistos = mostrados.vistos;
     struct Caso {
-        QPushButton* boton;
-        QAction* item;
-        Report* report;
-        const char* pdf;
+        IdInforme id;
         const char* titulo;
         const char* fila;
         const char* total;
     } casos[] = {
-        {w.butDetCostos, w.Detalledecostosdeproduccin1, &w.frDetalleCostos, "Costos de produccion",
-         "Detalle de costos de producción", "Sanidad", "Total egresos"},
-        {w.butDetEst, w.Gastosdeestructura1, &w.frDetalleEstructura, "Gastos de estructura",
-         "Detalle de gastos de estructura", "Estructura", "Total gastos estructura"},
+        {IdInforme::DetalleCostos, "Detalle de costos de producción", "Sanidad", "Total egresos"},
+        {IdInforme::DetalleEstructura, "Detalle de gastos de estructura", "Estructura",
+         "Total gastos estructura"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pdf);
-        ComprobarBotonYMenu(mostrados, w, c.boton, c.item, c.report, c.pdf,
+        SCOPED_TRACE(Esperado(c.id).pdf);
+        ComprobarBotonYMenu(mostrados, w, c.id,
                             {QString::fromUtf8(c.titulo), QString::fromUtf8(c.fila),
                              QString::fromUtf8(c.total)});
     }
@@ -44,13 +40,14 @@ TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     // For the complete report: filled, not shown, and its rows reach the report it was given.
     vistos.clear();
     w.GenerandoInformeCompleto = true;
-    w.LlenarInforme(IdInforme::DetalleCostos, w.frCompleto);
+    Report& frCompleto = w.informe(IdInforme::Completo);
+    w.LlenarInforme(IdInforme::DetalleCostos, frCompleto);
     w.GenerandoInformeCompleto = false;
     EXPECT_TRUE(vistos.empty());
-    EXPECT_EQ(w.frCompleto.defaultPdfName(), "Costos de produccion");
-    CargarDiseno(w.frCompleto, IdInforme::DetalleCostos);
-    w.frCompleto.prepare();
-    EXPECT_TRUE(w.frCompleto.prepared().pages.value(0).plainText().contains("Sanidad"));
+    EXPECT_EQ(frCompleto.defaultPdfName(), "Costos de produccion");
+    CargarDiseno(frCompleto, IdInforme::DetalleCostos);
+    frCompleto.prepare();
+    EXPECT_TRUE(frCompleto.prepared().pages.value(0).plainText().contains("Sanidad"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "platform/widgets/DbLookupCombo.h"
+#include "support/CatalogoInformes.h"
 
 namespace {
 
@@ -13,35 +14,33 @@ TEST(InformesHacienda, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     MainWindowFixture f;
     TfrmMain& w = *f.win;
     struct Caso {
-        QPushButton* boton;
-        QAction* item;
-        Report* report;
-        const char *pdf, *titulo;
+        IdInforme id;
+        const char* titulo;
     } casos[] = {
-        {w.butCompraVenta, w.Detallesdecomprasyventasdehacienda1, &w.frComprasyVentas,
-         "Compras y ventas de hacienda", "Detalles de compras y ventas de hacienda"},
-        {w.butDetIng, w.DetalledelIngresoNeto1, &w.frDetalleIngresos, "Ingreso neto",
-         "Detalle del ingreso neto"},
+        {IdInforme::CompraVenta, "Detalles de compras y ventas de hacienda"},
+        {IdInforme::IngresoNeto, "Detalle del ingreso neto"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pdf);
+        const char* pdf = Esperado(c.id).pdf;
+        Report* report = &w.informe(c.id);
+        SCOPED_TRACE(pdf);
         std::vector<std::pair<Report*, QString>> vistos;
         w.MostrarInforme = [&](Report& r) {
             r.prepare();
             EXPECT_TRUE(r.unknownNames().isEmpty());
             vistos.push_back({&r, r.prepared().pages.value(0).plainText()});
         };
-        c.boton->click();
-        c.item->trigger();
+        w.boton(c.id)->click();
+        w.itemMenu(c.id)->trigger();
         ASSERT_EQ(vistos.size(), 2u);
-        for (const auto& [report, texto] : vistos) {
-            EXPECT_EQ(report, c.report);
+        for (const auto& [mostrado, texto] : vistos) {
+            EXPECT_EQ(mostrado, report);
             EXPECT_TRUE(texto.contains(QString::fromUtf8(c.titulo)));
             EXPECT_TRUE(texto.contains(w.cmbModelo->currentText()));
         }
         EXPECT_EQ(vistos[0].second, vistos[1].second);
-        EXPECT_EQ(c.report->defaultPdfName(), c.pdf);
-        EXPECT_EQ(c.report->prepared().defaultPdfName, c.pdf);
+        EXPECT_EQ(report->defaultPdfName(), pdf);
+        EXPECT_EQ(report->prepared().defaultPdfName, pdf);
     }
     EXPECT_TRUE(f.dialogs.shown.empty());
 }

@@ -9,6 +9,7 @@
 
 #include "MainWindowFixture.h"
 #include "platform/widgets/DbLookupCombo.h"
+#include "support/CatalogoInformes.h"
 
 struct Mostrados {
     struct Informe {
@@ -33,17 +34,18 @@ private:
     }
 };
 
-// The button and the menu item each show the report once, under its PDF name, with the same
-// first page holding every text given and the current model's name.
-inline void ComprobarBotonYMenu(Mostrados& m, TfrmMain& w, QPushButton* boton, QAction* item,
-                                Report* report, const QString& pdf, const QStringList& textos) {
+// The button and the menu item each show the report once, under the catalogue's PDF name,
+// with the same first page holding every text given and the current model's name.
+inline void ComprobarBotonYMenu(Mostrados& m, TfrmMain& w, IdInforme id,
+                                const QStringList& textos) {
+    Report* report = &w.informe(id);
     m.vistos.clear();
-    boton->click();
-    item->trigger();
+    w.boton(id)->click();
+    w.itemMenu(id)->trigger();
     ASSERT_EQ(m.vistos.size(), 2u);
     for (const auto& v : m.vistos) {
         EXPECT_EQ(v.report, report);
-        EXPECT_EQ(v.pdf, pdf);
+        EXPECT_EQ(v.pdf, Esperado(id).pdf);
         for (const QString& t : textos) EXPECT_TRUE(v.texto.contains(t)) << t.toStdString();
         EXPECT_TRUE(v.texto.contains(w.cmbModelo->currentText()));
     }

@@ -17,36 +17,33 @@ TEST(InformesResultados, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     Mostrados mostrados(w);
     auto& vistos = mostrados.vistos;
     struct Caso {
-        QPushButton* boton;
-        QAction* item;
-        Report* report;
-        const char* pdf;
+        IdInforme id;
         const char* titulo;
     } casos[] = {
-        {w.repResultadosFisicos, w.Resultadosfsicos1, &w.frResultadosFisicos, "Resultados fisicos",
-         "Resultados Físicos"},
-        {w.butResuEco, w.Resultadoseconmicos1, &w.frResultadosEco, "Resultados economicos",
-         "Resultados Económicos"},
+        {IdInforme::ResultadosFisicos, "Resultados Físicos"},
+        {IdInforme::ResultadosEco, "Resultados Económicos"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pdf);
-        ComprobarBotonYMenu(mostrados, w, c.boton, c.item, c.report, c.pdf,
-                            {QString::fromUtf8(c.titulo)});
+        SCOPED_TRACE(Esperado(c.id).pdf);
+        ComprobarBotonYMenu(mostrados, w, c.id, {QString::fromUtf8(c.titulo)});
     }
-    EXPECT_EQ(w.frResultadosFisicos.variable("PRIMERSERV"), "15 meses");
+    Report& frResultadosFisicos = w.informe(IdInforme::ResultadosFisicos);
+    Report& frResultadosEco = w.informe(IdInforme::ResultadosEco);
+    Report& frComparado = w.informe(IdInforme::Comparado);
+    EXPECT_EQ(frResultadosFisicos.variable("PRIMERSERV"), "15 meses");
     EXPECT_TRUE(f.dialogs.shown.empty());
 
     // A column of the comparison is filled and not shown.
     vistos.clear();
     const int id = f.dm->EstadoDatoID();
-    w.ListadoResultadosFisicos(w.frComparado, id, 2);
-    w.ListadoResultadosEconomicos(w.frComparado, id, 2);
+    w.ListadoResultadosFisicos(frComparado, id, 2);
+    w.ListadoResultadosEconomicos(frComparado, id, 2);
     EXPECT_TRUE(vistos.empty());
-    EXPECT_EQ(w.frComparado.variable("MODELO2"), "Modelo inicial");
-    EXPECT_EQ(w.frComparado.variable("NOMBRE2"), "Modelo inicial");
-    EXPECT_EQ(w.frComparado.variable("REPVSERV2"), w.frResultadosFisicos.variable("REPVSERV"));
-    EXPECT_EQ(w.frComparado.variable("TOTT2"), w.frResultadosEco.variable("TOTT"));
-    EXPECT_EQ(w.frComparado.layout().pages.size(), 2);
+    EXPECT_EQ(frComparado.variable("MODELO2"), "Modelo inicial");
+    EXPECT_EQ(frComparado.variable("NOMBRE2"), "Modelo inicial");
+    EXPECT_EQ(frComparado.variable("REPVSERV2"), frResultadosFisicos.variable("REPVSERV"));
+    EXPECT_EQ(frComparado.variable("TOTT2"), frResultadosEco.variable("TOTT"));
+    EXPECT_EQ(frComparado.layout().pages.size(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/widgets/DbEdit.h"
+#include "support/CatalogoInformes.h"
 
 namespace {
 
@@ -49,13 +50,11 @@ TEST(SinBase, ResultButtonsSaySoInsteadOfAReportOfZeros) {
     int mostrados = 0;
     w.MostrarInforme = [&](Report&) { ++mostrados; };
     w.MostrarPreparado = [&](Report&) { ++mostrados; };
-    for (QPushButton* b : {w.butLicComposicionRodeo, w.repResultadosFisicos, w.butCompraVenta,
-                           w.butDetIng, w.butDetCostos, w.butDetEst, w.butResuEco, w.butOferta,
-                           w.butComposicion, w.butCompIng, w.butCompGas, w.butGrafResu,
-                           w.butCompleto}) {
-        SCOPED_TRACE(b->objectName().toStdString());
+    for (const InformeEsperado& e :
+         InformesDe({GrupoInforme::Listado, GrupoInforme::Grafico, GrupoInforme::Completo})) {
+        SCOPED_TRACE(e.boton);
         f.dialogs.clear();
-        b->click();
+        w.boton(e.id)->click();
         ASSERT_FALSE(f.dialogs.shown.empty());
         EXPECT_EQ(f.dialogs.lastText(), "No hay una base de datos abierta.");
     }

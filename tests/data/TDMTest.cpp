@@ -32,6 +32,26 @@ TEST(ParametroHacienda, KeysAndCodes) {
     }
 }
 
+// Each category by its enum reads its own row, as its key does.
+TEST(ParametroHacienda, EachCategoryReadsItsOwnRow) {
+    ConnectedDM c;
+    const char* const codigos[] = {"TOROS", "VACCC", "VQREP", "VQ1_2", "VQ2_3",
+                                   "VACBU", "VACIN", "VCCUT", "TERHE"};
+    for (int i = 0; i < 9; ++i)
+        c.dm->qryCalculo->execute(
+            "UPDATE HacParams SET HacParamPeso=?, HacParamEV=? WHERE HacParamCategoria=?",
+            {100 * (i + 1), 0.25 * (i + 1), QString::fromUtf8(codigos[i])});
+    c.dm->FiltrarModeloActual();
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(codigos[i]);
+        const auto categoria = static_cast<CategoriaHacienda>(i);
+        EXPECT_EQ(c.dm->ParametroHacienda(categoria, CifraHacienda::Kg), float(100 * (i + 1)));
+        EXPECT_EQ(c.dm->ParametroHacienda(categoria, CifraHacienda::EV), float(0.25 * (i + 1)));
+        EXPECT_EQ(c.dm->ParametroHacienda(QStringLiteral("KG_") + codigos[i]),
+                  float(100 * (i + 1)));
+    }
+}
+
 TEST(ParametroHacienda, ReadsTheCurrentModelOnly) {
     ConnectedDM c;
     const int second = c.db.addModel("Segundo");

@@ -14,6 +14,7 @@
 #include "reports/GraficoOfertaForrajera.h"
 #include "reports/GraficoResultadosEconomicos.h"
 #include "reports/ListadoComposicionRodeo.h"
+#include "support/CatalogoInformes.h"
 #include "support/GranjasAtestadas.h"
 #include "support/TextosSeparados.h"
 
@@ -72,23 +73,19 @@ TEST_F(Graficos, EveryChartSheetSharesTheCommonStepsAndFollowsTheThreeDBox) {
     struct Caso {
         IdInforme diseno;
         Rutina rutina;
-        const char* pdf;
         const char* titulo;
         int graficos;
     } casos[] = {
-        {IdInforme::GrafOferta, GraficoOfertaForrajera, "Grafico Oferta forrajera", "Oferta forrajera",
+        {IdInforme::GrafOferta, GraficoOfertaForrajera, "Oferta forrajera", 2},
+        {IdInforme::GrafRodeo, GraficoComposicionRodeo, "Composición del rodeo", 1},
+        {IdInforme::GrafCompIng, GraficoComposicionIngresos, "Distribución de los ingresos", 2},
+        {IdInforme::GrafCompGas, GraficoComposicionGastos, "Distribución de los gastos directos",
          2},
-        {IdInforme::GrafRodeo, GraficoComposicionRodeo, "Grafico Composicin del rodeo total",
-         "Composición del rodeo", 1},
-        {IdInforme::GrafCompIng, GraficoComposicionIngresos, "Grafico Distribucion de los ingresos",
-         "Distribución de los ingresos", 2},
-        {IdInforme::GrafCompGas, GraficoComposicionGastos, "Grafico Distribucion de gastos",
-         "Distribución de los gastos directos", 2},
-        {IdInforme::GrafResultados, GraficoResultadosEconomicos, "Grafico Resultados economicos",
-         "Resultados económicos", 3},
+        {IdInforme::GrafResultados, GraficoResultadosEconomicos, "Resultados económicos", 3},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pdf);
+        const char* pdf = Esperado(c.diseno).pdf;
+        SCOPED_TRACE(pdf);
         for (bool d3 : {false, true, false}) {
             vista3D = d3;
             mostrados = 0;
@@ -99,7 +96,7 @@ TEST_F(Graficos, EveryChartSheetSharesTheCommonStepsAndFollowsTheThreeDBox) {
                 EXPECT_EQ(g->view3D, d3) << g->name.toStdString();
         }
         EXPECT_EQ(v("NOMBRE"), "Modelo de prueba");
-        EXPECT_EQ(fr.defaultPdfName(), c.pdf);
+        EXPECT_EQ(fr.defaultPdfName(), pdf);
         EXPECT_EQ(fr.previewButtons(), kBotonesVista);
         EXPECT_TRUE(fr.unknownNames().isEmpty());
         EXPECT_TRUE(fr.prepared().pages.value(0).plainText().contains(QString::fromUtf8(c.titulo)));

@@ -173,11 +173,21 @@ void DataSet::open() {
     emitCursorMoved();
 }
 
-void DataSet::clearRowsAndBuffer() {
-    rows_.clear();
+void DataSet::clearBuffer() {
     buffer_.clear();
     changed_.clear();
     bufferTouched_ = false;
+}
+
+void DataSet::startBuffer(const QVector<QVariant>& values) {
+    buffer_ = values;
+    changed_ = QVector<bool>(fieldCount(), false);
+    bufferTouched_ = false;
+}
+
+void DataSet::clearRowsAndBuffer() {
+    rows_.clear();
+    clearBuffer();
     insertFrom_ = -1;
     cursor_ = -1;
     eof_ = bof_ = true;
@@ -191,9 +201,7 @@ void DataSet::close() {
 }
 
 void DataSet::toFirstRowBrowsing() {
-    buffer_.clear();
-    changed_.clear();
-    bufferTouched_ = false;
+    clearBuffer();
     insertFrom_ = -1;
     cursor_ = rows_.empty() ? -1 : 0;
     bof_ = true;
@@ -517,9 +525,7 @@ void DataSet::edit() {
         append();
         return;
     }
-    buffer_ = rows_[size_t(cursor_)].values;
-    changed_ = QVector<bool>(fieldCount(), false);
-    bufferTouched_ = false;
+    startBuffer(rows_[size_t(cursor_)].values);
     setState(DataSetState::Edit);
 }
 
@@ -535,9 +541,7 @@ void DataSet::append() {
     rows_.push_back(r);
     cursor_ = int(rows_.size()) - 1;
     eof_ = bof_ = false;
-    buffer_ = r.values;
-    changed_ = QVector<bool>(fieldCount(), false);
-    bufferTouched_ = false;
+    startBuffer(r.values);
     setState(DataSetState::Insert);
     calcFields(cursor_);
     emitReset();
@@ -567,9 +571,7 @@ void DataSet::dropInsertRow() {
     cursor_ = rows_.empty() ? -1 : std::clamp(insertFrom_, 0, int(rows_.size()) - 1);
     eof_ = bof_ = rows_.empty();
     insertFrom_ = -1;
-    buffer_.clear();
-    changed_.clear();
-    bufferTouched_ = false;
+    clearBuffer();
 }
 
 void DataSet::post() {
@@ -598,9 +600,7 @@ void DataSet::post() {
     }
 
     rows_[size_t(row)].values = values;
-    buffer_.clear();
-    changed_.clear();
-    bufferTouched_ = false;
+    clearBuffer();
     insertFrom_ = -1;
     setState(DataSetState::Browse);
     calcFields(row);  // a new row's key may feed them
@@ -617,9 +617,7 @@ void DataSet::cancel() {
         emitCursorMoved();
     } else {
         const int row = cursor_;
-        buffer_.clear();
-        changed_.clear();
-        bufferTouched_ = false;
+        clearBuffer();
         setState(DataSetState::Browse);
         emitRowChanged(row);
     }
@@ -637,9 +635,7 @@ void DataSet::remove() {
     writeDelete(rows_[size_t(row)].values);  // a failure leaves everything as it was
 
     rows_.erase(rows_.begin() + row);
-    buffer_.clear();
-    changed_.clear();
-    bufferTouched_ = false;
+    clearBuffer();
     const int count = int(rows_.size());
     const bool wasLast = row >= count;
     cursor_ = count == 0 ? -1 : (wasLast ? count - 1 : row);

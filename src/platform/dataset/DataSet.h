@@ -165,6 +165,9 @@ private:
     void checkActive() const;
     void reindexFields();
     void checkBrowseMode();  // stores a pending edit, cancels an untouched insert
+    void clearBuffer();      // no pending edit
+    // An edit begins from these values, none of them changed yet.
+    void startBuffer(const QVector<QVariant>& values);
     void clearRowsAndBuffer();
     // No pending edit, the cursor on the first row (as after an open).
     void toFirstRowBrowsing();
