@@ -137,13 +137,13 @@ void Medir(benchmark::State& state, const char* nombre, Accion accion) {
 
 // The forage chart: filled, prepared and written as PDF.
 void BM_GraficoOferta(benchmark::State& state) {
-    Medir(state, "GraficoOferta", [](Ventana& v) { v.win->butOferta->click(); });
+    Medir(state, "GraficoOferta", [](Ventana& v) { v.win->boton(IdInforme::GrafOferta)->click(); });
 }
 BENCHMARK(BM_GraficoOferta)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The complete report: every part filled and prepared into one document, written as PDF.
 void BM_Completo(benchmark::State& state) {
-    Medir(state, "Completo", [](Ventana& v) { v.win->butCompleto->click(); });
+    Medir(state, "Completo", [](Ventana& v) { v.win->boton(IdInforme::Completo)->click(); });
 }
 BENCHMARK(BM_Completo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
