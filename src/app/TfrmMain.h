@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <QString>
 #include <memory>
@@ -13,6 +14,7 @@
 class QAction;
 class QBoxLayout;
 class QCheckBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -32,6 +34,8 @@ class TDM;
 class Calculos;
 struct EntornoRespaldo;
 struct InformeContexto;
+struct EntradaModelo;
+enum class GrupoEntrada : uint8_t;
 
 // What an indicator of the design page shows while it has no figure: before any model was
 // calculated, or when its figure cannot be computed or single precision cannot hold it.
@@ -258,6 +262,14 @@ private:
     void CrearPaginaResultados();
     void CrearPaginaAvanzadas();
     void FijarOrdenTabulacion();
+    // The inputs of a model's figures, from their table (EntradasModelo.h): those of a group as
+    // rows of a form, or side by side in a row; one input made; the control of one.
+    void CrearEntradas(GrupoEntrada grupo, QFormLayout* form);
+    void CrearEntradasEnLinea(GrupoEntrada grupo, QBoxLayout* fila);
+    QWidget* CrearEntrada(const EntradaModelo& e);
+    QWidget* Entrada(const EntradaModelo& e) const;
+    // Hooks the exit handler of an input (the change of selection, for the selector).
+    void AdjuntarSalida(const EntradaModelo& e);
     // The bindings of the window's design (the recalculation handlers come later).
     void EnlazarControles();
     void EnlazarMenuModelos();

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "app/EntradasModelo.h"
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
 #include "data/TDM.h"
@@ -16,27 +17,32 @@ void TfrmMain::EnlazarControles() {
     cmbEdadServicio->onCloseUp = [this] { Protegido([this] { cmbEdadServicioCloseUp(); }); };
     // A choice made with the list closed is as complete as one made in the list.
     cmbEdadServicio->onChoiceWithoutList = cmbEdadServicio->onCloseUp;
-    for (DbEdit* e : {edtTierra, edtMejoras})
-        e->onExit = [this] { Protegido([this] { edtTierraExit(); }); };
-    for (DbEdit* e : {edtRepConTer, edtPorcPrenez, edtPorcDTT, edtPorcCUT, edtMortandad,
-                      edtPorcToros, edtPorcVtaTer, edtPorcVtaVaq, edtTierra, edtMejoras})
-        e->keyRule = [this](QChar& ch) { edtPorcPrenezKeyPress(ch); };
+    for (const EntradaModelo& e : kEntradasModelo) {
+        if (e.puntoDecimal)
+            (this->*e.edit)->keyRule = [this](QChar& ch) { edtPorcPrenezKeyPress(ch); };
+        if (e.enlace == EnlaceSalida::Diseno) AdjuntarSalida(e);
+    }
     connect(pgcDatos, &QTabWidget::currentChanged, this, [this] {
         if (!paginaPorPrograma_) Protegido([this] { pgcDatosChange(); }, false);
     });
 }
 
-void TfrmMain::AdjuntarManejadores() {
-    auto recalcular = [this] { Protegido([this] { edtPorcPrenezChange(); }); };
-    for (DbEdit* e : {edtPorcPrenez, edtPorcDTT, edtMortandad, edtPorcCUT, edtPorcToros,
-                      edtVidaToros})
-        e->onExit = recalcular;
+void TfrmMain::AdjuntarSalida(const EntradaModelo& e) {
+    auto manejador = [this, alSalir = e.alSalir] {
+        Protegido([this, alSalir] { (this->*alSalir)(); });
+    };
+    if (e.edit) {
+        (this->*e.edit)->onExit = manejador;
+        return;
+    }
     disconnect(edadServicioCambio_);
     edadServicioCambio_ =
-        connect(cmbEdadServicio, &QComboBox::currentIndexChanged, this, recalcular);
-    edtPorcVtaVaq->onExit = [this] { Protegido([this] { edtPorcVtaVaqChange(); }); };
-    edtRepConTer->onExit = [this] { Protegido([this] { edtRepConTerExit(); }); };
-    edtPorcVtaTer->onExit = [this] { Protegido([this] { edtPorcVtaTerChange(); }); };
+        connect(cmbEdadServicio, &QComboBox::currentIndexChanged, this, manejador);
+}
+
+void TfrmMain::AdjuntarManejadores() {
+    for (const EntradaModelo& e : kEntradasModelo)
+        if (e.enlace == EnlaceSalida::Inicio || e.enlace == EnlaceSalida::Modelo) AdjuntarSalida(e);
     cmbModelo->onCloseUp = [this] { Protegido([this] { cmbModeloCloseUp(); }); };
     // An arrow key on the closed selector has already moved the edits to the model it shows:
     // the rest of the window follows at once.
@@ -44,10 +50,13 @@ void TfrmMain::AdjuntarManejadores() {
 }
 
 void TfrmMain::DesadjuntarManejadores() {
-    for (DbEdit* e : {edtPorcPrenez, edtPorcDTT, edtMortandad, edtPorcCUT, edtPorcToros,
-                      edtPorcVtaVaq, edtRepConTer, edtPorcVtaTer})
-        e->onExit = nullptr;
-    disconnect(edadServicioCambio_);
+    for (const EntradaModelo& e : kEntradasModelo) {
+        if (e.enlace != EnlaceSalida::Modelo) continue;
+        if (e.edit)
+            (this->*e.edit)->onExit = nullptr;
+        else
+            disconnect(edadServicioCambio_);
+    }
     cmbModelo->onCloseUp = nullptr;
     cmbModelo->onChoiceWithoutList = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/EntradasModelo.h"
 #include "app/Producto.h"
 #include "app/TfrmMain.h"
 #include "app/TfrmMainLayoutKit.h"
@@ -83,35 +84,12 @@ void TfrmMain::CrearPaginaDiseno() {
     auto* repro = new QGroupBox(QStringLiteral("Datos reproductivos"));
     auto* reproCol = new QVBoxLayout(repro);
     auto* reproForm = new QFormLayout;
-    edtPorcPrenez = dataEdit(DM.tabDatos, "DatoPorcPrenez", "edtPorcPrenez");
-    edtPorcDTT = dataEdit(DM.tabDatos, "DatoPorcDTT", "edtPorcDTT");
-    edtPorcCUT = dataEdit(DM.tabDatos, "DatoPorcCUT", "edtPorcCUT");
-    edtMortandad = dataEdit(DM.tabDatos, "DatoMortandad", "edtMortandad");
-    edtPorcToros = dataEdit(DM.tabDatos, "DatoPorcToros", "edtPorcToros");
-    cmbEdadServicio = new PickListCombo;
-    cmbEdadServicio->setObjectName("cmbEdadServicio");
-    cmbEdadServicio->addItems(kEdadesServicio);
-    addRow(reproForm, QStringLiteral("&Preñez"), edtPorcPrenez);
-    addRow(reproForm, QStringLiteral("&Destete"), edtPorcDTT);
-    addRow(reproForm, QStringLiteral("Vacas &CUT"), edtPorcCUT);
-    addRow(reproForm, QStringLiteral("&Mortandad"), edtMortandad);
-    addRow(reproForm, QStringLiteral("&Toros en servicio"), edtPorcToros);
-    addRow(reproForm, QStringLiteral("&Edad primer servicio"), cmbEdadServicio);
+    CrearEntradas(GrupoEntrada::Reproductivos, reproForm);
     reproCol->addLayout(reproForm);
 
     auto* repo = new QGroupBox(QStringLiteral("Reposición"));
     auto* repoForm = new QFormLayout(repo);
-    edtAReponer = dataEdit(DM.tabDatos, "DatoReponer", "edtAReponer");
-    edtRepConTer = dataEdit(DM.tabDatos, "DatoRepConTer", "edtRepConTer");
-    edtRepVaqInt = dataEdit(DM.tabDatos, "DatoRepVaqInt", "edtRepVaqInt");
-    edtVaca2 = dataEdit(DM.tabDatos, "DatoVaca2", "edtVaca2");
-    edtCompraVaq = dataEdit(DM.tabDatos, "DatoCompraVac", "edtCompraVaq");
-    for (DbEdit* e : {edtAReponer, edtRepVaqInt, edtVaca2, edtCompraVaq}) makeDerived(e);
-    addRow(repoForm, QStringLiteral("Vientres a reponer"), edtAReponer);
-    addRow(repoForm, QStringLiteral("&Reponer con terneras"), edtRepConTer);
-    addRow(repoForm, QStringLiteral("Vaquillonas reposición"), edtRepVaqInt);
-    addRow(repoForm, QStringLiteral("Vacas segundo servicio"), edtVaca2);
-    addRow(repoForm, QStringLiteral("Vaquillonas a comprar"), edtCompraVaq);
+    CrearEntradas(GrupoEntrada::Reposicion, repoForm);
     reproCol->addWidget(repo);
     inputs->addWidget(repro);
 
@@ -126,18 +104,16 @@ void TfrmMain::CrearPaginaDiseno() {
         new QLabel(QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
     lblExcedente2->setObjectName("lblExcedente2");
     lblExcedente2->setWordWrap(true);
-    edtPorcVtaTer = dataEdit(DM.tabDatos, "DatoPorcVtaTer", "edtPorcVtaTer");
-    edtPorcVtaVaq = dataEdit(DM.tabDatos, "DatoPorcVtaVaq", "edtPorcVtaVaq");
-    lblVtaDtt = buddyLabel(QStringLiteral("&Venta al destete"), edtPorcVtaTer);
-    lblVtaDtt->setObjectName("lblVtaDtt");
-    lblVtaVaq = buddyLabel(QStringLiteral("Venta como v&aquillona gorda"), edtPorcVtaVaq);
-    lblVtaVaq->setObjectName("lblVtaVaq");
     surplusCol->addWidget(lblExcedente);
     surplusCol->addWidget(lblValExc);
     surplusCol->addWidget(lblExcedente2);
     auto* saleForm = new QFormLayout;
-    saleForm->addRow(lblVtaDtt, edtPorcVtaTer);
-    saleForm->addRow(lblVtaVaq, edtPorcVtaVaq);
+    CrearEntradas(GrupoEntrada::Excedente, saleForm);
+    // The recalculation shows and hides the sale's labels with their edits.
+    lblVtaDtt = qobject_cast<QLabel*>(saleForm->labelForField(edtPorcVtaTer));
+    lblVtaDtt->setObjectName("lblVtaDtt");
+    lblVtaVaq = qobject_cast<QLabel*>(saleForm->labelForField(edtPorcVtaVaq));
+    lblVtaVaq->setObjectName("lblVtaVaq");
     surplusCol->addLayout(saleForm);
     surplusCol->addStretch(1);
     // The sale controls come and go with the surplus: they keep their room, so that the page
@@ -255,13 +231,7 @@ void TfrmMain::CrearPaginaEconomicos() {
 
     auto* other = new QGroupBox(QStringLiteral("Otros datos económicos"));
     auto* form = new QHBoxLayout(other);
-    edtTierra = dataEdit(DM.tabDatos, "DatoTierra", "edtTierra");
-    edtMejoras = dataEdit(DM.tabDatos, "DatoMejoras", "edtMejoras");
-    form->addWidget(buddyLabel(QStringLiteral("Capital &Tierra"), edtTierra));
-    form->addWidget(edtTierra);
-    form->addSpacing(24);
-    form->addWidget(buddyLabel(QStringLiteral("Capital &mejoras y otros bienes"), edtMejoras));
-    form->addWidget(edtMejoras);
+    CrearEntradasEnLinea(GrupoEntrada::Economicos, form);
     form->addStretch(1);
     page->addWidget(other);
 }
@@ -329,17 +299,51 @@ void TfrmMain::CrearPaginaAvanzadas() {
                               col("HacParamEV", "")});
     rightCol->addWidget(dbgHaciendaAv, 1);
     auto* life = new QHBoxLayout;
-    edtVidaToros = dataEdit(DM.tabDatos, "DatoVidaToros", "edtVidaToros");
-    life->addWidget(buddyLabel(QStringLiteral("&Vida útil toros años"), edtVidaToros));
-    life->addWidget(edtVidaToros);
+    CrearEntradasEnLinea(GrupoEntrada::Avanzadas, life);
     life->addStretch(1);
     rightCol->addLayout(life);
     page->addWidget(rightBox, 2);
 }
 
+void TfrmMain::CrearEntradas(GrupoEntrada grupo, QFormLayout* form) {
+    for (const EntradaModelo& e : kEntradasModelo)
+        if (e.grupo == grupo) addRow(form, QString::fromUtf8(e.titulo), CrearEntrada(e));
+}
+
+void TfrmMain::CrearEntradasEnLinea(GrupoEntrada grupo, QBoxLayout* fila) {
+    bool primera = true;
+    for (const EntradaModelo& e : kEntradasModelo) {
+        if (e.grupo != grupo) continue;
+        if (!primera) fila->addSpacing(24);
+        primera = false;
+        QWidget* w = CrearEntrada(e);
+        fila->addWidget(buddyLabel(QString::fromUtf8(e.titulo), w));
+        fila->addWidget(w);
+    }
+}
+
+QWidget* TfrmMain::CrearEntrada(const EntradaModelo& e) {
+    if (!e.edit) {
+        cmbEdadServicio = new PickListCombo;
+        cmbEdadServicio->setObjectName(QString::fromUtf8(e.nombre));
+        cmbEdadServicio->addItems(kEdadesServicio);
+        return cmbEdadServicio;
+    }
+    DbEdit* edit = dataEdit(DM.tabDatos, kColumnasDatos[std::size_t(e.columna)].nombre, e.nombre);
+    if (e.derivada) makeDerived(edit);
+    this->*e.edit = edit;
+    return edit;
+}
+
+QWidget* TfrmMain::Entrada(const EntradaModelo& e) const {
+    if (!e.edit) return cmbEdadServicio;
+    return this->*e.edit;
+}
+
 void TfrmMain::FijarOrdenTabulacion() {
-    const QList<QWidget*> order = {edtRepConTer, cmbEdadServicio, edtPorcPrenez, edtPorcDTT,
-                                   edtPorcCUT,   edtMortandad,    edtPorcToros,  edtPorcVtaTer,
-                                   edtPorcVtaVaq, cmbModelo,      dbgSuperficie, dbgDatosSuplementos};
+    QList<QWidget*> order(kEntradasConTab);
+    for (const EntradaModelo& e : kEntradasModelo)
+        if (e.tab >= 0) order[e.tab] = Entrada(e);
+    order += {cmbModelo, dbgSuperficie, dbgDatosSuplementos};
     for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
