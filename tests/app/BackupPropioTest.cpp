@@ -105,10 +105,7 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     // The last service age of the list; a price just below the smallest normal figure, which
     // single precision takes as that figure; a cost left without a name; texts pasted with
     // characters of two units and a no-break space.
-    w->cmbEdadServicio->showPopup();
-    w->cmbEdadServicio->setCurrentIndex(w->cmbEdadServicio->count() - 1);
-    w->cmbEdadServicio->hidePopup();
-    escribir(w->dbgCostos, 0, 1, "1,1754943e-38");
+    escribir(w->dbgCostos, 1, 1, "1,1754943e-38");
     celda(costos, 0, 0);
     tecla(Qt::Key_Insert);
     tecla(Qt::Key_Tab);
@@ -118,6 +115,10 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     celda(w->dbgEstructura, 0, 0);
     pegar(w->dbgEstructura, pegado);
     tecla(Qt::Key_Return);
+    w->cmbEdadServicio->showPopup();
+    w->cmbEdadServicio->setCurrentIndex(w->cmbEdadServicio->count() - 1);
+    w->cmbEdadServicio->hidePopup();
+    QTest::qWait(20);
     for (const auto& s : dialogs().shown) EXPECT_EQ(s.kind, "question") << s.text.toStdString();
 
     const int id = dm().EstadoDatoID();
