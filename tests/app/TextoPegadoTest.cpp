@@ -121,6 +121,9 @@ protected:
 };
 
 TEST_F(TextoPegado, GridCellsTakeWhatTypingWouldGive) {
+    // A name cell holds 50 units: a character of two units past them is left out whole.
+    const std::string cincuenta(49, 'x');
+    const std::string conVaca = cincuenta + "\U0001F404";
     struct Case {
         DbGrid* grid;
         int row, col;
@@ -162,6 +165,8 @@ TEST_F(TextoPegado, GridCellsTakeWhatTypingWouldGive) {
          tomado("-5000", -5000.0)},
         {w->dbgCostos, 0, 0, "CostoNombre", "Costos", "CostoID", "Sal, 1.5 kg", Via::Menu,
          tomado("Sal, 1.5 kg", QStringLiteral("Sal, 1.5 kg"))},
+        {w->dbgCostos, 0, 0, "CostoNombre", "Costos", "CostoID", conVaca.c_str(), Via::CtrlV,
+         tomado(cincuenta.c_str(), QString::fromStdString(cincuenta))},
         {w->dbgHaciendaAv, 0, 2, "HacParamEV", "HacParams", "HacParamID", "0.75", Via::CtrlV,
          tomado("0,75", 0.75)},
     };

@@ -112,7 +112,10 @@ QVariant Field::coerce(const QVariant& v) const {
         }
         case FieldType::String: {
             QString s = tid == QMetaType::Bool ? (v.toBool() ? kTrue : kFalse) : v.toString();
-            if (size_ > 0 && s.size() > size_) s.truncate(size_);
+            if (size_ > 0 && s.size() > size_) {
+                // Cut between characters, never inside one of two units.
+                s.truncate(s.at(size_ - 1).isHighSurrogate() ? size_ - 1 : size_);
+            }
             return QVariant(s);
         }
     }
