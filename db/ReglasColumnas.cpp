@@ -1,11 +1,12 @@
 #include "ReglasColumnas.h"
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
 #include "data/ListasDeEleccion.h"
 #include "data/NombreModelo.h"
+#include "platform/dataset/TextRule.h"
+#include "platform/format/Precision.h"
 
 namespace {
 
@@ -91,21 +92,6 @@ const ReglaColumna kReglas[] = {
     {"EstadoDatoID", C::Modelo, kNoNula},
 };
 
-// A text as a line edit holds it: no control character (tab, line feed, NUL...) and no half
-// of a character of two UTF-16 units.
-bool textoDeUsuario(const QString& t) {
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c.category() == QChar::Other_Control) return false;
-        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        if (c.isSurrogate()) return false;
-    }
-    return true;
-}
-
 std::optional<qint64> entero(const ValorLeido& v) {
     if (const auto* n = std::get_if<qint64>(&v)) return *n;
     // A figure of no fraction is the same number (a file may keep one so).
@@ -121,12 +107,6 @@ std::optional<double> cifra(const ValorLeido& v) {
     return std::nullopt;
 }
 
-// A typed figure is refused past single precision's largest, and below its smallest normal
-// magnitude, where it would be read as another figure.
-bool cifraTecleable(double d) {
-    return std::fabs(d) <= FLT_MAX && (d == 0 || std::fabs(d) >= FLT_MIN);
-}
-
 std::optional<Valor> admitirNoNulo(const ReglaColumna& r, const ValorLeido& v, int largo) {
     switch (r.clase) {
         case C::ClaveModelo:
@@ -137,13 +117,13 @@ std::optional<Valor> admitirNoNulo(const ReglaColumna& r, const ValorLeido& v, i
         case C::NombreModelo: {
             const auto* t = std::get_if<QString>(&v);
             if (!t || t->isEmpty() || t->size() > kLargoCajaNombre || !NombreCabe(*t) ||
-                !textoDeUsuario(*t))
+                !isTypableText(*t))
                 return std::nullopt;
             return *t;
         }
         case C::Texto: {
             const auto* t = std::get_if<QString>(&v);
-            if (!t || (largo > 0 && t->size() > largo) || !textoDeUsuario(*t)) return std::nullopt;
+            if (!t || (largo > 0 && t->size() > largo) || !isTypableText(*t)) return std::nullopt;
             return *t;
         }
         case C::Entero: {
@@ -159,7 +139,7 @@ std::optional<Valor> admitirNoNulo(const ReglaColumna& r, const ValorLeido& v, i
         case C::Cifra:
         case C::Calculada: {
             const auto d = cifra(v);
-            if (!d || !std::isfinite(*d) || (r.clase == C::Cifra && !cifraTecleable(*d)) ||
+            if (!d || !std::isfinite(*d) || (r.clase == C::Cifra && !precision::fitsSingle(*d)) ||
                 (!r.negativa && *d < 0))
                 return std::nullopt;
             return *d;

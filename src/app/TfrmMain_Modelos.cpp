@@ -8,6 +8,7 @@
 #include "data/NombreModelo.h"
 #include "data/TDM.h"
 #include "platform/dataset/DataError.h"
+#include "platform/dataset/TextRule.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/util/ScopeGuard.h"
 #include "platform/widgets/DbLookupCombo.h"
@@ -18,6 +19,9 @@ namespace {
 const QString kNombreDelModelo = QStringLiteral("Nombre del modelo");
 const QString kLargoMaximo =
     QStringLiteral("El largo máximo para el nombre del modelo es 50 caracteres");
+const QString kCaracterNoAdmitido = QStringLiteral(
+    "El nombre del modelo no admite tabulaciones, saltos de línea ni otros caracteres que no se "
+    "escriben con el teclado");
 const QString kUnicoModelo = QStringLiteral("No es posible eliminar el único modelo.");
 const QString kAtencion = QStringLiteral("Atención");
 
@@ -31,6 +35,11 @@ std::optional<QString> PedirNombre(TfrmMain& w, const QString& caption, const QS
         if (w.DM.ExisteModelo(texto)) continue;  // it has told the user
         if (!NombreCabe(texto)) {
             w.dialogs.message(kLargoMaximo, kTituloAplicacion, Dialogs::Icon::None);
+            continue;
+        }
+        // A name pasted into the box may hold what typing never gives; a backup refuses it.
+        if (!isTypableText(texto)) {
+            w.dialogs.message(kCaracterNoAdmitido, kTituloAplicacion, Dialogs::Icon::None);
             continue;
         }
         return texto;

@@ -4,6 +4,7 @@
 #include "BackupFixture.h"
 #include "GridsHelpers.h"
 #include "ModelosHelpers.h"
+#include "platform/widgets/PickListCombo.h"
 
 namespace {
 
@@ -34,10 +35,15 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     modelos::nuevo(fx, "Para borrar");
     dialogs().questionAnswers = {true};
     w->Eliminarmodelo1->trigger();
+    // Names of 50 letters of two bytes each, and of 25 characters of two units each.
+    modelos::nuevo(fx, QString(50, QChar(0x00F1)));
+    QString vacas;
+    for (int i = 0; i < 25; ++i) vacas += QString::fromUtf8("\U0001F404");
+    modelos::nuevo(fx, vacas);
     modelos::elegir(fx, nombreLargo);
     dialogs().inputAnswers = {"  " + QString(50, 'R') + "  "};
     w->Cambiarnombredelmodelo1->trigger();
-    ASSERT_EQ(modelos::nombres(fx).size(), 3);
+    ASSERT_EQ(modelos::nombres(fx).size(), 5);
     const QString texto50(50, 'T');
     dialogs().clear();
 
@@ -96,6 +102,23 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     escribir(w->dbgSuperficie, 0, 2, "-2147483648");
     escribir(w->dbgSuperficieAV, 0, 1, "0");
     escribir(w->dbgSuperficieAV, 0, 4, "2147483647");
+    // The last service age of the list; a price just below the smallest normal figure, which
+    // single precision takes as that figure; a cost left without a name; texts pasted with
+    // characters of two units and a no-break space.
+    escribir(w->dbgCostos, 1, 1, "1,1754943e-38");
+    celda(costos, 0, 0);
+    tecla(Qt::Key_Insert);
+    tecla(Qt::Key_Tab);
+    teclear("9");
+    tecla(Qt::Key_Return);
+    const QString pegado = vacas.left(48) + QChar(0x00A0) + "x";
+    celda(w->dbgEstructura, 0, 0);
+    pegar(w->dbgEstructura, pegado);
+    tecla(Qt::Key_Return);
+    w->cmbEdadServicio->showPopup();
+    w->cmbEdadServicio->setCurrentIndex(w->cmbEdadServicio->count() - 1);
+    w->cmbEdadServicio->hidePopup();
+    QTest::qWait(20);
     for (const auto& s : dialogs().shown) EXPECT_EQ(s.kind, "question") << s.text.toStdString();
 
     const int id = dm().EstadoDatoID();
@@ -104,7 +127,15 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
                     " AND SuperficieNombre = 'Campo natural'"),
               2);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Superficies" + deModelo.arg("SuperficieDatoID")), 9);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM Costos" + deModelo.arg("CostoDatoID")), 5);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Costos" + deModelo.arg("CostoDatoID")), 6);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Costos" + deModelo.arg("CostoDatoID") +
+                    " AND CostoNombre IS NULL AND CostoPrecio = 9") +
+                  filas("SELECT COUNT(*) FROM Costos WHERE CostoPrecio BETWEEN 1.1e-38 AND "
+                        "1.17549435e-38") +
+                  filas("SELECT COUNT(*) FROM Costos WHERE CostoNombre = '" + pegado + "'"),
+              3);
+    EXPECT_EQ(guardado("SELECT DatoEdadServicio FROM Datos" + deModelo.arg("DatoID")).toInt(),
+              w->cmbEdadServicio->count() - 1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Costos" + deModelo.arg("CostoDatoID") +
                     " AND CostoNombre = '" + texto50 + "'"),
               1);

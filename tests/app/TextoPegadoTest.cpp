@@ -8,6 +8,8 @@
 #include <QMimeData>
 
 #include "GridsHelpers.h"
+#include "ModelosHelpers.h"
+#include "platform/dataset/TextRule.h"
 #include "platform/widgets/DbEdit.h"
 
 namespace {
@@ -119,6 +121,9 @@ protected:
 };
 
 TEST_F(TextoPegado, GridCellsTakeWhatTypingWouldGive) {
+    // A name cell holds 50 units: a character of two units past them is left out whole.
+    const std::string cincuenta(49, 'x');
+    const std::string conVaca = cincuenta + "\U0001F404";
     struct Case {
         DbGrid* grid;
         int row, col;
@@ -160,6 +165,8 @@ TEST_F(TextoPegado, GridCellsTakeWhatTypingWouldGive) {
          tomado("-5000", -5000.0)},
         {w->dbgCostos, 0, 0, "CostoNombre", "Costos", "CostoID", "Sal, 1.5 kg", Via::Menu,
          tomado("Sal, 1.5 kg", QStringLiteral("Sal, 1.5 kg"))},
+        {w->dbgCostos, 0, 0, "CostoNombre", "Costos", "CostoID", conVaca.c_str(), Via::CtrlV,
+         tomado(cincuenta.c_str(), QString::fromStdString(cincuenta))},
         {w->dbgHaciendaAv, 0, 2, "HacParamEV", "HacParams", "HacParamID", "0.75", Via::CtrlV,
          tomado("0,75", 0.75)},
     };
@@ -285,6 +292,75 @@ TEST_F(TextoPegado, DroppedTextFollowsTheKeysToo) {
     EXPECT_EQ(dialogs().shown[0].text, rechazo("7x", "x"));
     pegar(w->edtPorcDTT, "7.5", Via::Drop);
     EXPECT_EQ(w->edtPorcDTT->text(), "7,5");
+}
+
+// Texts typing never gives (a tab, a line break, ESC, half of a character of two units) are
+// stored nowhere: a text cell refuses them pasted, the name box asks again. A backup would
+// otherwise hold a value its restore refuses.
+TEST_F(TextoPegado, TextsTypingCannotGiveAreStoredNowhere) {
+    enum Camino { Celda, NombreNuevo, NombreCambiado };
+    struct Destino {
+        Camino camino;
+        DbGrid* grid = nullptr;
+        int row = 0;
+        const char* column = "";
+        const char* table = "";
+        const char* key = "";
+    };
+    const Destino destinos[] = {
+        {Celda, w->dbgSuperficieAV, 0, "SuperficieNombre", "Superficies", "SuperficieID"},
+        {Celda, w->dbgDatosSuplementos, 0, "SuperficieNombre", "Superficies", "SuperficieID"},
+        {Celda, w->dbgCostos, 0, "CostoNombre", "Costos", "CostoID"},
+        {Celda, w->dbgEstructura, 0, "CostoNombre", "Costos", "CostoID"},
+        {Celda, w->dbgHaciendaAv, 0, "HacParamNombre", "HacParams", "HacParamID"},
+        {NombreNuevo},
+        {NombreCambiado},
+    };
+    const QString textos[] = {
+        QStringLiteral("a\tb"),
+        QStringLiteral("a\nb"),
+        QStringLiteral("a\x1b" "b"),
+        QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),  // a lone half
+        QStringLiteral("a") + QChar(0xDC00),
+    };
+    const QString noAdmitido = QStringLiteral(
+        "El nombre del modelo no admite tabulaciones, saltos de línea ni otros caracteres que no "
+        "se escriben con el teclado");
+    for (const Destino& d : destinos) {
+        for (const QString& texto : textos) {
+            SCOPED_TRACE(((d.grid ? d.grid->objectName() : QString::number(d.camino)) + " <- " +
+                         QString::number(texto.size()) + " units, 2nd U+" +
+                          QString::number(texto.at(1).unicode(), 16))
+                             .toStdString());
+            dialogs().clear();
+            const QStringList antes = modelos::volcado(*f);
+            if (d.camino == Celda) {
+                celda(d.grid, d.row, 0);
+                tecla(Qt::Key_F2);
+                auto* le = qobject_cast<QLineEdit*>(d.grid->cellEditor());
+                ASSERT_NE(le, nullptr);
+                const QString textoAntes = le->text();
+                pegar(le, texto, Via::CtrlV);
+                ASSERT_EQ(dialogs().shown.size(), 1u);
+                EXPECT_EQ(dialogs().shown[0].text, untypableTextMessage());
+                EXPECT_EQ(le->text(), textoAntes);
+                // Had the editor taken it, leaving the cell would refuse it too.
+                le->setText(texto);
+                tecla(Qt::Key_Return);
+                tecla(Qt::Key_Escape);
+                tecla(Qt::Key_Escape);
+            } else {
+                dialogs().inputAnswers = {texto, QString()};
+                (d.camino == NombreNuevo ? w->Nuevomodelo1 : w->Cambiarnombredelmodelo1)
+                    ->trigger();
+                EXPECT_TRUE(dialogs().inputAnswers.empty());
+                ASSERT_EQ(dialogs().shown.size(), 3u);
+                EXPECT_EQ(dialogs().shown[1].text, noAdmitido);
+                EXPECT_EQ(dialogs().shown[2].kind, "input");
+            }
+            EXPECT_EQ(modelos::volcado(*f), antes);
+        }
+    }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "platform/dataset/Field.h"
 
 #include <QRegularExpression>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <optional>
 
 #include "platform/dataset/DataSet.h"
+#include "platform/dataset/TextRule.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
 
 namespace {
 
@@ -111,7 +112,10 @@ QVariant Field::coerce(const QVariant& v) const {
         }
         case FieldType::String: {
             QString s = tid == QMetaType::Bool ? (v.toBool() ? kTrue : kFalse) : v.toString();
-            if (size_ > 0 && s.size() > size_) s.truncate(size_);
+            if (size_ > 0 && s.size() > size_) {
+                // Cut between characters, never inside one of two units.
+                s.truncate(s.at(size_ - 1).isHighSurrogate() ? size_ - 1 : size_);
+            }
             return QVariant(s);
         }
     }
@@ -217,22 +221,25 @@ QString Field::asString() const {
     return v.toString();
 }
 
-// A typed figure is stored as the program will read it, or not at all: a figure past what the
-// column holds would otherwise be read as another one (an integer at its ends, a real of a
-// single-precision column at its largest figure, or below its smallest normal figure at 0 or
-// at a figure of fewer digits). A single-precision dataset's set-text handlers read whole
-// numbers in single precision too. Texts that are not numbers are left to the reading proper,
-// which may refuse them or, in a set-text handler, read them its way.
-void Field::refuseOutOfRange(const QString& text) const {
+// A typed value is stored as the program will read it, or not at all. A text takes only what
+// typing can put in a line edit. A figure past what the column holds would otherwise be read as
+// another one (an integer at its ends, a real of a single-precision column at its largest
+// figure, or below its smallest normal figure at 0 or at a figure of fewer digits). A
+// single-precision dataset's set-text handlers read whole numbers in single precision too.
+// Texts that are not numbers are left to the reading proper, which may refuse them or, in a
+// set-text handler, read them its way.
+void Field::refuseUntypable(const QString& text) const {
+    if (type_ == FieldType::String && !isTypableText(text))
+        throw ConversionError(untypableTextMessage());
     if (!isNumeric()) return;
     const bool single = owner_->singlePrecision();
     if (type_ == FieldType::Float && !single) return;
     double d = 0;
     if (!numfmt::parseFloat(text.trimmed(), &d, QLocale())) return;
-    const bool tooSmall = single && d != 0 && std::fabs(float(d)) < FLT_MIN;
+    const bool outsideSingle = single && !precision::fitsSingle(d);
     if (type_ == FieldType::Float) {
-        if (std::fabs(d) > FLT_MAX || tooSmall) throw ConversionError(notANumber(text));
-    } else if (d < double(INT_MIN) || d > double(INT_MAX) || tooSmall) {
+        if (outsideSingle) throw ConversionError(notANumber(text));
+    } else if (d < double(INT_MIN) || d > double(INT_MAX) || outsideSingle) {
         throw ConversionError(notAWholeNumber(text));
     }
 }
@@ -242,7 +249,7 @@ void Field::setAsString(const QString& text) {
         setValue(QVariant());
         return;
     }
-    refuseOutOfRange(text);
+    refuseUntypable(text);
     switch (type_) {
         case FieldType::String:
             setValue(QVariant(text));
@@ -303,7 +310,7 @@ void Field::setText(const QString& text) {
     // A copy: the handler may replace or detach itself while it runs.
     const SetTextHandler handler = onSetText;
     if (handler) {
-        refuseOutOfRange(text);  // setAsString checks for itself
+        refuseUntypable(text);  // setAsString checks for itself
         handler(*this, text);
     } else
         setAsString(text);

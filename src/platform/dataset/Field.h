@@ -48,17 +48,17 @@ public:
     // Text of the value: numbers in the general form with the locale's decimal separator.
     QString asString() const;
     // Reads text as the field's type with the locale's separators; throws ConversionError
-    // (Spanish text) when it is not a number for a numeric field, or a number the column
+    // (Spanish text) when it is not a number for a numeric field, or a value the column
     // cannot hold (see setText). An empty text sets null.
     void setAsString(const QString& text);
 
     QString displayText() const;  // with displayFormat, else general form; null -> ""
     QString editText() const;     // with editFormat, else general form; null -> ""
-    // What a control commits: runs onSetText when set, else setAsString. Either way a number
-    // the column cannot hold is refused first, with a ConversionError and nothing changed: an
-    // integer outside 32 bits, or in a single-precision dataset (DataSet::singlePrecision) a
-    // real beyond single precision's largest figure or below its smallest normal one (about
-    // 1,18E-38; 0 itself is a figure), and a whole number as small.
+    // What a control commits: runs onSetText when set, else setAsString. Either way a value
+    // the column cannot hold is refused first, with a ConversionError and nothing changed: a
+    // text typing could not give (isTypableText), an integer outside 32 bits, or in a
+    // single-precision dataset (DataSet::singlePrecision) a real outside single precision's
+    // range (precision::fitsSingle), and a whole number as small.
     void setText(const QString& text);
 
     // The value converted to this field's storage type (Integer/AutoInc int, Float double,
@@ -70,7 +70,7 @@ public:
 private:
     friend class DataSet;
 
-    void refuseOutOfRange(const QString& text) const;
+    void refuseUntypable(const QString& text) const;
 
     DataSet* owner_;
     int index_;

@@ -19,6 +19,14 @@ inline float Simple(long double x) {
 // Simple stops a result that overflowed. Such a result has no figure to show.
 inline bool Desbordado(long double x) { return !(std::fabs(x) < FLT_MAX); }
 
+// Whether a typed figure is one single precision holds as typed: 0, or a magnitude from its
+// smallest normal value (about 1,18E-38) to its largest. Past the largest it would be read as
+// that; below the smallest as 0 or as a figure of fewer digits. The same rule holds for a figure
+// typed into a cell and for one read back from a backup.
+inline bool fitsSingle(double d) {
+    return std::fabs(d) <= FLT_MAX && (d == 0 || std::fabs(static_cast<float>(d)) >= FLT_MIN);
+}
+
 // Nearest whole number, halves to even (the default rounding mode).
 inline long double Redondear(long double x) { return std::nearbyint(x); }
 

@@ -9,11 +9,21 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+// A line edit cuts what passes its length at a UTF-16 unit, which may split a character of two
+// units: cut before such a character instead, as typing it would leave it out whole.
+QString CheckedLineEdit::fitted(const QString& text, qsizetype kept) const {
+    const qsizetype room = qMax<qsizetype>(0, maxLength() - kept);
+    if (text.size() <= room) return text;
+    qsizetype n = room;
+    if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+    return text.left(n);
+}
+
 bool CheckedLineEdit::insertChecked(const QString& text) {
     const std::optional<QString> checked =
         checkArriving ? checkArriving(text) : std::optional<QString>(text);
     if (!checked) return false;
-    insert(*checked);
+    insert(fitted(*checked, this->text().size() - selectedText().size()));
     return true;
 }
 
@@ -70,11 +80,12 @@ void CheckedLineEdit::dropEvent(QDropEvent* e) {
         QLineEdit::dropEvent(e);
         return;
     }
-    const std::optional<QString> checked = checkArriving(text);
+    std::optional<QString> checked = checkArriving(text);
     if (!checked) {
         e->ignore();
         return;
     }
+    checked = fitted(*checked, this->text().size());
     if (*checked == text) {
         QLineEdit::dropEvent(e);
         return;

@@ -26,5 +26,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // What of text fits beside kept characters, never half a character.
+    QString fitted(const QString& text, qsizetype kept) const;
     void pasteFrom(QClipboard::Mode mode);
 };

@@ -3,6 +3,7 @@
 #include "platform/dataset/DataError.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
+#include "platform/dataset/TextRule.h"
 #include "platform/dataset/VariantNumber.h"
 #include "platform/format/NumberFormat.h"
 
@@ -54,6 +55,8 @@ bool fieldAcceptsChar(const Field& field, QChar ch, const QLocale& locale) {
 
 QString typedText(const Field* field, const QString& text,
                   const std::function<void(QChar& ch)>& keyRule) {
+    // Typing puts no control character in a line edit: such a text is refused whole.
+    if (!isTypableText(text)) throw ConversionError(untypableTextMessage());
     QString typed;
     typed.reserve(text.size());
     for (const QChar original : text) {

@@ -22,7 +22,8 @@ bool fieldAcceptsChar(const Field& field, QChar ch, const QLocale& locale = QLoc
 // What typing a text that arrives at once (pasted, dropped) would leave: each character
 // through the program's key rule, which may replace it or swallow it with QChar(), then through
 // the field's type. A character either would swallow or refuse refuses the whole text: throws
-// ConversionError naming the text and that character.
+// ConversionError naming the text and that character; a text typing could not give at all
+// (isTypableText: a tab, a line break) is refused so too, with untypableTextMessage.
 QString typedText(const Field* field, const QString& text,
                   const std::function<void(QChar& ch)>& keyRule);
 // Two key values are the same key (numbers compare by value, null only equals null).

@@ -46,6 +46,10 @@ TEST_F(FieldTest, TextIsReadAsTheFieldTypeOrRefusedBeforeAnythingChanges) {
         {"I", "2,5", {}},    {"I", "x", {}},
         {"B", "Sí", true},   {"B", "No", false},
         {"B", "quizás", {}}, {"S", "abcdefgh", QStringLiteral("abcde")},  // cut to the field's size
+        // A text takes only what typing gives: no tab, line break or ESC; a character of two
+        // units is one character.
+        {"S", "a\tb", {}},  {"S", "a\nb", {}},
+        {"S", "\x1b", {}},   {"S", "ñ\U0001F600", QString::fromUtf8("ñ\U0001F600")},
     };
     const QVariant before[] = {7.0, 7, true, QStringLiteral("zz")};
     for (const Case& c : cases) {

@@ -1,0 +1,20 @@
+#include "platform/dataset/TextRule.h"
+
+bool isTypableText(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.category() == QChar::Other_Control) return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate()) return false;
+    }
+    return true;
+}
+
+QString untypableTextMessage() {
+    return QStringLiteral(
+        "El texto no se admite: tiene un carácter que no se puede escribir (una tabulación, un "
+        "salto de línea u otro carácter de control, o la mitad de un carácter).");
+}
