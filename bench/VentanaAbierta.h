@@ -27,7 +27,7 @@ struct VentanaAbierta {
         dm = std::make_unique<TDM>(dialogs, conexion);
         win = std::make_unique<TfrmMain>(*dm, dialogs, appData.path());
         win->show();
-        if (!QTest::qWaitFor([this] { return win->startSequenceRan(); }, 60000)) qFatal("start");
+        if (!QTest::qWaitFor([this] { return win->startSequenceRan(); }, 600000)) qFatal("start");
         win->activateWindow();
         if (!QTest::qWaitForWindowActive(win.get())) qFatal("not active");
         QApplication::processEvents();

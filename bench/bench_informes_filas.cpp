@@ -9,13 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -23,10 +20,9 @@
 #include <string>
 
 #include "CorrerBancos.h"
+#include "VentanaAbierta.h"
 #include "FirstDatabase.h"
 #include "app/TfrmMain.h"
-#include "data/TDM.h"
-#include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 
@@ -62,31 +58,15 @@ void CrearBase(const QString& path, int filas) {
 
 // The real main window, offscreen, over a file whose current model has `filas` forage rows.
 // What a report shows goes to a PDF in memory, as the preview's Export writes it.
-struct Ventana {
+struct Ventana : VentanaAbierta {
     int filas;
-    QTemporaryDir appData;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TfrmMain> win;
     PdfExportSettings pdf;
     qint64 bytes = 0;
 
     explicit Ventana(int n) : filas(n) {
-        const QString base = appData.path();
-        QDir().mkpath(base + "/TULVE/DB");
-        CrearBase(base + "/TULVE/DB/tulve.mdb", n);
+        CrearBase(archivo(), n);
         static int conexiones = 0;
-        dm = std::make_unique<TDM>(dialogs, QString("bench-informes-%1").arg(++conexiones));
-        win = std::make_unique<TfrmMain>(*dm, dialogs, base);
-        win->show();
-        QElapsedTimer espera;
-        espera.start();
-        while (!win->startSequenceRan()) {
-            if (espera.elapsed() > 600000) qFatal("start");
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        QApplication::processEvents();
-        if (!dialogs.shown.empty()) qFatal("start: %s", qPrintable(dialogs.lastText()));
+        abrir(QString("bench-informes-%1").arg(++conexiones));
         win->MostrarInforme = [this](Report& r) {
             r.prepare();
             bytes = PdfExport::render(r.prepared(), pdf).size();
@@ -94,10 +74,6 @@ struct Ventana {
         win->MostrarPreparado = [this](Report& r) {
             bytes = PdfExport::render(r.prepared(), pdf).size();
         };
-    }
-    ~Ventana() {
-        win.reset();
-        dm.reset();
     }
     void comprobar(benchmark::State& state) {
         if (!dialogs.shown.empty()) state.SkipWithError(dialogs.lastText().toStdString().c_str());
