@@ -4,19 +4,24 @@
 
 #include "platform/format/NumberFormat.h"
 
+namespace {
+
+// The round step at or above raw: 1, 2, 2.5, 5 or 10 times its power of ten.
+double roundStep(double raw) {
+    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    const double norm = raw / mag;
+    for (double r : {1.0, 2.0, 2.5, 5.0})
+        if (norm <= r) return r * mag;
+    return 10 * mag;
+}
+
+}  // namespace
+
 ChartAxis roundAxis(double vmin, double vmax, int maxSteps) {
     vmin = std::min(vmin, 0.0);
     vmax = std::max(vmax, 0.0);
     if (vmax - vmin <= 0) vmax = vmin + 1;
-    const double raw = (vmax - vmin) / std::max(1, maxSteps);
-    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
-    const double norm = raw / mag;
-    const double step = (norm <= 1     ? 1
-                         : norm <= 2   ? 2
-                         : norm <= 2.5 ? 2.5
-                         : norm <= 5   ? 5
-                                       : 10) *
-                        mag;
+    const double step = roundStep((vmax - vmin) / std::max(1, maxSteps));
     return {std::floor(vmin / step + 1e-9) * step, std::ceil(vmax / step - 1e-9) * step, step};
 }
 
