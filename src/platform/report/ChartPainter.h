@@ -17,8 +17,9 @@ class QPainter;
 // within a blank of another: the value axis shows fewer numbers until each has room, category
 // labels are thinned and cut short, and a mark that cannot sit right beside its own bar, clear
 // of the bars of every other category, is left out. A pie's marks stand beside the pie, never
-// on it, each joined to its slice by a line that crosses no text (PieMarks.h); the smallest
-// slices' marks are left out where a side has no room for them all.
+// on it, each joined to its slice by a line that crosses no text (chart/PieMarks.h); the
+// smallest slices' marks are left out where a side has no room for them all. The parts of the
+// work are in chart/: the canvas, the axis, the pie and the bars.
 
 // A bar as drawn: its outline takes in the top and side of the 3-D view.
 struct ChartBar {

@@ -1,5 +1,8 @@
 #include "platform/report/ChartView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/format/NumberFormat.h"
 #include "platform/report/ReportError.h"
 
@@ -36,6 +39,18 @@ void ChartSeries::setData(const QStringList& labelList, const QVector<double>& v
 void ChartSeries::clearData() {
     labels.clear();
     values.clear();
+}
+
+double ChartSeries::magnitude() const {
+    double total = 0;
+    for (double v : values) total += std::abs(v);
+    return total;
+}
+
+double ChartView::tilt() const {
+    double e = std::fmod(elevation, 360.0);
+    if (e <= 0) e += 360;
+    return std::clamp(360.0 - e, 0.0, 80.0);
 }
 
 ChartSeries& ChartView::seriesAt(int i) {

@@ -36,6 +36,8 @@ struct ChartSeries {
     void clearData();
     int pointCount() const { return int(values.size()); }
     QString label(int point) const { return point < labels.size() ? labels[point] : QString(); }
+    // The sum of the points' magnitudes: the whole of a pie, what a mark's share is of.
+    double magnitude() const;
 
     bool operator==(const ChartSeries&) const = default;
 };
@@ -62,5 +64,7 @@ struct ChartView {
     QVector<ChartSeries> series;
 
     ChartSeries& seriesAt(int i);  // grows the list when needed
+    // How far the 3-D view tilts away from face on, in degrees (elevation 315: 45).
+    double tilt() const;
     bool operator==(const ChartView&) const = default;
 };

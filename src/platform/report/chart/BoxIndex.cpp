@@ -1,4 +1,4 @@
-#include "platform/report/BoxIndex.h"
+#include "platform/report/chart/BoxIndex.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/report/PieMarks.h"
+#include "platform/report/chart/PieMarks.h"
 
 #include <QtMath>
 #include <algorithm>
