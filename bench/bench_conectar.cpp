@@ -23,13 +23,15 @@ QString makeDatabase(QTemporaryDir& dir, int models) {
     }
     exec.execute("BEGIN");
     for (int i = 1; i < models; ++i) {
-        exec.execute("INSERT INTO Datos (DatoModeloNombre, DatoPorcPrenez, DatoPorcDTT) "
-                     "SELECT 'Modelo ' || ?, DatoPorcPrenez, DatoPorcDTT FROM Datos WHERE DatoID=1",
-                     {i});
-        exec.execute("INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
-                     "SuperficieSuperficie, SuperficieOcupacion) SELECT last_insert_rowid(), "
-                     "SuperficieNombre, SuperficieSuperficie, SuperficieOcupacion FROM Superficies "
-                     "WHERE SuperficieDatoID=1");
+        exec.execute(
+            "INSERT INTO Datos (DatoModeloNombre, DatoPorcPrenez, DatoPorcDTT) "
+            "SELECT 'Modelo ' || ?, DatoPorcPrenez, DatoPorcDTT FROM Datos WHERE DatoID=1",
+            {i});
+        exec.execute(
+            "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
+            "SuperficieSuperficie, SuperficieOcupacion) SELECT last_insert_rowid(), "
+            "SuperficieNombre, SuperficieSuperficie, SuperficieOcupacion FROM Superficies "
+            "WHERE SuperficieDatoID=1");
     }
     exec.execute("COMMIT");
     QSqlDatabase::database("bench-setup").close();

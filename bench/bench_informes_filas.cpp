@@ -20,8 +20,8 @@
 #include <string>
 
 #include "CorrerBancos.h"
-#include "VentanaAbierta.h"
 #include "FirstDatabase.h"
+#include "VentanaAbierta.h"
 #include "app/TfrmMain.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"

@@ -15,9 +15,9 @@
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
-#include "reports/TablaInformes.h"
 #include "reports/InformeContexto.h"
 #include "reports/ListadoComposicionRodeo.h"
+#include "reports/TablaInformes.h"
 
 namespace {
 

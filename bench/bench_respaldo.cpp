@@ -33,8 +33,9 @@ void makeDatabase(const QString& path, int models) {
         db.open();
         QSqlQuery q(db);
         q.exec("BEGIN");
-        const QString copiaDatos = QString("INSERT INTO Datos (DatoModeloNombre, %1) SELECT "
-                                           "'Modelo ' || ?, %1 FROM Datos WHERE DatoID = 1")
+        const QString copiaDatos = QString(
+                                       "INSERT INTO Datos (DatoModeloNombre, %1) SELECT "
+                                       "'Modelo ' || ?, %1 FROM Datos WHERE DatoID = 1")
                                        .arg(FigurasDatos());
         for (int i = 1; i < models; ++i) {
             q.prepare(copiaDatos);

@@ -291,9 +291,8 @@ void PisoSQL(benchmark::State& state, int modelos) {
     Ventana& v = VentanaDe(modelos);
     const std::vector<std::string> sqls = SelectsDelRecalculo(v);
     sqlite3* db = nullptr;
-    const std::string archivo = QSqlDatabase::database(v.dm->connectionName())
-                                    .databaseName()
-                                    .toStdString();
+    const std::string archivo =
+        QSqlDatabase::database(v.dm->connectionName()).databaseName().toStdString();
     if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK)
         qFatal("open %s", archivo.c_str());
@@ -321,7 +320,8 @@ void PisoSQL(benchmark::State& state, int modelos) {
                         case SQLITE_TEXT:
                             benchmark::DoNotOptimize(sqlite3_column_text(st, c));
                             break;
-                        default: break;
+                        default:
+                            break;
                     }
                 }
             }
@@ -331,8 +331,7 @@ void PisoSQL(benchmark::State& state, int modelos) {
     for (sqlite3_stmt* st : stmts) sqlite3_finalize(st);
     sqlite3_close(db);
     state.counters["selects"] = double(sqls.size());
-    state.counters["filas"] =
-        benchmark::Counter(double(filas), benchmark::Counter::kAvgIterations);
+    state.counters["filas"] = benchmark::Counter(double(filas), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

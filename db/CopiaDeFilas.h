@@ -13,4 +13,3 @@ enum class Copia { Hecha, Rechazada, SinEspacio };
 // destino's disk is full. Other tables, columns, indexes, triggers and views of origen are left
 // behind. destino is removed unless Hecha.
 Copia CopiarEnBaseNueva(const QString& origen, const QString& destino);
-

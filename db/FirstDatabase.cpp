@@ -51,7 +51,6 @@ void CrearBaseInicial(const QString& path, const QString& modelName) {
 }
 
 int AgregarModeloPorDefecto(const QString& path, const QString& modelName) {
-    return ConConexionPropia(path, [&](const QString& connection) {
-        return agregarModelo(connection, modelName);
-    });
+    return ConConexionPropia(
+        path, [&](const QString& connection) { return agregarModelo(connection, modelName); });
 }

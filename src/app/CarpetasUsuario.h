@@ -15,5 +15,4 @@ QString CarpetaBaseUsuario();
 
 // Makes each folder that is missing; tells the user through dialogs when one cannot be made,
 // and goes on.
-CarpetasUsuario CrearCarpetasUsuario(const QString& base, Dialogs& dialogs,
-                                     const QString& titulo);
+CarpetasUsuario CrearCarpetasUsuario(const QString& base, Dialogs& dialogs, const QString& titulo);

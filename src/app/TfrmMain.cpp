@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,8 +26,8 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbLookupCombo.h"
 #include "platform/widgets/LabelText.h"
-#include "platform/widgets/TabLayoutGuard.h"
 #include "platform/widgets/PickListCombo.h"
+#include "platform/widgets/TabLayoutGuard.h"
 
 TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* parent)
     : QMainWindow(parent), DM(dm), dialogs(dlg) {
@@ -66,7 +66,8 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
     EnlazarModuloDatos();
-    calc_ = std::make_unique<Calculos>(DM, DM.Totales, [this] { return cmbEdadServicio->currentIndex(); });
+    calc_ = std::make_unique<Calculos>(DM, DM.Totales,
+                                       [this] { return cmbEdadServicio->currentIndex(); });
 
     FormCreate(dataBase);
 }
@@ -229,8 +230,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
         if (enter && w && w->window() == this && w == QApplication::focusWidget() && !esGrilla(w)) {
             // Swallowed; a Tab is posted to the control, so that it moves the focus after the
             // key has been dealt with, and an edit that refuses its text keeps it.
-            QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab,
-                                                         Qt::NoModifier));
+            QCoreApplication::postEvent(
+                w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
             return true;
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <QString>
 #include <memory>
 
 #include "platform/format/NumberFormat.h"

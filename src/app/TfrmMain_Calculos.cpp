@@ -59,13 +59,15 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
     if (hecho < Paso::ComprasGuardadas) return;
 
     // The surplus of weaned female calves and how it is sold.
-    for (QWidget* c : std::initializer_list<QWidget*>{w.lblValExc, w.lblExcedente2, w.lblVtaDtt,
-                                                      w.lblVtaVaq, w.edtPorcVtaTer, w.edtPorcVtaVaq})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.lblValExc, w.lblExcedente2, w.lblVtaDtt, w.lblVtaVaq,
+                                         w.edtPorcVtaTer, w.edtPorcVtaVaq})
         c->setVisible(d.HayExcedente);
     if (d.HayExcedente) {
         setLabelText(w.lblExcedente, QStringLiteral("Después de la reposición sobra el"));
         setLabelText(w.lblValExc, cifraF(d.Excedente, 1, "%"));
-        setLabelText(w.lblExcedente2, 
+        setLabelText(
+            w.lblExcedente2,
             QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
     } else {
         setLabelText(w.lblExcedente, QStringLiteral("No hay excedente"));

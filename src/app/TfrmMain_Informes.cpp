@@ -24,7 +24,8 @@ std::array<Report, kCantidadInformes> TfrmMain::CrearInformes() {
     return []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<Report, kCantidadInformes>{
             Report(QString::fromUtf8(TablaInformes()[I].componente))...};
-    }(std::make_index_sequence<kCantidadInformes>());
+    }
+    (std::make_index_sequence<kCantidadInformes>());
 }
 
 void TfrmMain::EnlazarInformes() {

@@ -100,8 +100,8 @@ void TfrmMain::CrearPaginaDiseno() {
     lblValExc = new QLabel(kSinCifra);  // no figure until a model is calculated
     lblValExc->setObjectName("lblValExc");
     lblValExc->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
-    lblExcedente2 =
-        new QLabel(QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
+    lblExcedente2 = new QLabel(
+        QStringLiteral("de las terneras destetadas. Indique cómo vende este excedente."));
     lblExcedente2->setObjectName("lblExcedente2");
     lblExcedente2->setWordWrap(true);
     surplusCol->addWidget(lblExcedente);
@@ -137,10 +137,10 @@ void TfrmMain::CrearPaginaDiseno() {
                               col("SuperficieRac_Ha_Ano", "Raciones/ha/año"),
                               col("SuperficieRac_Ha_Dia", "Raciones/ha/dias")});
     right->addWidget(titledBox(QStringLiteral("Recursos forrajeros"), dbgSuperficie));
-    dbgDatosSuplementos = dataGrid(DM.tabSuplementos, "dbgDatosSuplementos",
-                                   {col("SuperficieNombre", "Descripción"),
-                                    col("SuperficieSuperficie", "Consumo ton/año"),
-                                    col("SuperficieRac_Ha_Ano", "Raciones/ton")});
+    dbgDatosSuplementos = dataGrid(
+        DM.tabSuplementos, "dbgDatosSuplementos",
+        {col("SuperficieNombre", "Descripción"), col("SuperficieSuperficie", "Consumo ton/año"),
+         col("SuperficieRac_Ha_Ano", "Raciones/ton")});
     right->addWidget(titledBox(QStringLiteral("Suplementos"), dbgDatosSuplementos));
     split->addWidget(right);
     split->setStretchFactor(0, 1);
@@ -190,11 +190,10 @@ void TfrmMain::CrearPaginaCompraVenta() {
     page->addWidget(split);
 
     auto hacienda = [](const QStringList& unidades) {
-        return QVector<DbGridColumn>{col("HaciendaCategoria", "Categoría", kReadOnly),
-                                     col("HaciendaPeso", "Peso kg/cab"),
-                                     col("HaciendaPrecio", "Precio bruto"),
-                                     pick("HaciendaUnidad", "Unidad", unidades),
-                                     col("HaciendaGastos", "Gastos com. %")};
+        return QVector<DbGridColumn>{
+            col("HaciendaCategoria", "Categoría", kReadOnly), col("HaciendaPeso", "Peso kg/cab"),
+            col("HaciendaPrecio", "Precio bruto"), pick("HaciendaUnidad", "Unidad", unidades),
+            col("HaciendaGastos", "Gastos com. %")};
     };
     dbgVentas = dataGrid(DM.tabVentas, "dbgVentas", hacienda(kUnidadesVenta));
     dbgCompras = dataGrid(DM.tabCompras, "dbgCompras", hacienda(kUnidadesCompra));
@@ -283,20 +282,19 @@ void TfrmMain::CrearPaginaAvanzadas() {
     auto* page = new QHBoxLayout(tbsAvanzadas);
     page->setContentsMargins(4, 4, 4, 4);
 
-    dbgSuperficieAV = dataGrid(DM.tabSuperficie, "dbgSuperficieAV",
-                               {col("SuperficieNombre", "Descripción"),
-                                col("SuperficieOcupacion", "Ocupación meses/año"),
-                                check("SuperficieCosto", "Con costo"),
-                                check("SuperficieAmortiza", "Con amortización"),
-                                col("SuperficieDuracion", "Duración años")});
+    dbgSuperficieAV = dataGrid(
+        DM.tabSuperficie, "dbgSuperficieAV",
+        {col("SuperficieNombre", "Descripción"), col("SuperficieOcupacion", "Ocupación meses/año"),
+         check("SuperficieCosto", "Con costo"), check("SuperficieAmortiza", "Con amortización"),
+         col("SuperficieDuracion", "Duración años")});
     page->addWidget(titledBox(QStringLiteral("Recursos forrajeros"), dbgSuperficieAV), 3);
 
     auto* rightBox = new QGroupBox(QStringLiteral("Datos de hacienda"));
     auto* rightCol = new QVBoxLayout(rightBox);
     // HacParamEV has no title of its own: the heading shows the field name.
     dbgHaciendaAv = dataGrid(DM.tabHac_Param, "dbgHaciendaAv",
-                             {col("HacParamNombre", "Categoría"), col("HacParamPeso", "Peso kg/cab"),
-                              col("HacParamEV", "")});
+                             {col("HacParamNombre", "Categoría"),
+                              col("HacParamPeso", "Peso kg/cab"), col("HacParamEV", "")});
     rightCol->addWidget(dbgHaciendaAv, 1);
     auto* life = new QHBoxLayout;
     CrearEntradasEnLinea(GrupoEntrada::Avanzadas, life);

@@ -99,9 +99,8 @@ void TfrmMain::NuevoModelo(const QString& nombre) {
     {
         WaitCursor reloj;
         DesadjuntarManejadores();
-        const std::array<DataSet*, 6> detalles = {DM.tabSuperficie, DM.tabCostos,
-                                                  DM.tabEstructura, DM.tabVentas,
-                                                  DM.tabCompras,    DM.tabHac_Param};
+        const std::array<DataSet*, 6> detalles = {DM.tabSuperficie, DM.tabCostos,  DM.tabEstructura,
+                                                  DM.tabVentas,     DM.tabCompras, DM.tabHac_Param};
         for (DataSet* ds : detalles) ds->disableControls();
         ScopeGuard reanudar([&] {
             AdjuntarManejadores();
@@ -136,9 +135,7 @@ void TfrmMain::Copiarmodelo1Click() {
     });
     {
         WaitCursor reloj;
-        Comando(*this, [&] {
-            return DM.CopiarModelo(DM.EstadoDatoID(), NombreDeCopia(actual));
-        });
+        Comando(*this, [&] { return DM.CopiarModelo(DM.EstadoDatoID(), NombreDeCopia(actual)); });
     }
     dialogs.message(QStringLiteral("Copia del modelo finalizada"), kTituloAplicacion,
                     Dialogs::Icon::None);

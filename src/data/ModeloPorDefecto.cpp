@@ -16,9 +16,12 @@ const CategoriaPorDefecto kCategoriasPorDefecto[9] = {
 };
 
 const HaciendaPorDefecto kHaciendasPorDefecto[7] = {
-    {"V", "Toros", "$/kg"},       {"V", "Vacas", "$/kg"},
-    {"V", "Vaquillonas", "$/kg"}, {"V", "Terneros", "$/kg"},
-    {"V", "Terneras", "$/kg"},    {"C", "Toros", "$/cab"},
+    {"V", "Toros", "$/kg"},
+    {"V", "Vacas", "$/kg"},
+    {"V", "Vaquillonas", "$/kg"},
+    {"V", "Terneros", "$/kg"},
+    {"V", "Terneras", "$/kg"},
+    {"C", "Toros", "$/cab"},
     {"C", "Vaquillonas reposición", "$/cab"},
 };
 

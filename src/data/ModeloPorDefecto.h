@@ -11,8 +11,8 @@ class SqlDataSet;
 struct CategoriaPorDefecto {
     const char* codigo;
     const char* nombre;
-    int PesoPorDefecto;    // kg per head
-    float EVPorDefecto;    // equivalent cows per head (single precision, stored as such)
+    int PesoPorDefecto;  // kg per head
+    float EVPorDefecto;  // equivalent cows per head (single precision, stored as such)
 };
 extern const CategoriaPorDefecto kCategoriasPorDefecto[9];
 

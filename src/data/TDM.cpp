@@ -61,8 +61,8 @@ TDM::TDM(Dialogs& dialogs, const QString& connectionName, QObject* parent)
     tabCostos = makeQuery("tabCostos", "SELECT * FROM Costos WHERE CostoTipo='C' COLLATE NOCASE");
     tabHac_Param = makeQuery("tabHac_Param", "SELECT * FROM HacParams");
     tabHPCalc = makeQuery("tabHPCalc", "SELECT * FROM HacParams");
-    qryModelos = makeQuery("qryModelos",
-                           "SELECT DatoID, DatoModeloNombre \nFROM Datos\nORDER BY DatoModeloNombre;");
+    qryModelos = makeQuery(
+        "qryModelos", "SELECT DatoID, DatoModeloNombre \nFROM Datos\nORDER BY DatoModeloNombre;");
     qryCalculo = makeQuery("qryCalculo", QString());
     qryCalculo2 = makeQuery("qryCalculo2", QString());
     qryActualizaDatos = makeQuery("qryActualizaDatos", QString());
@@ -72,7 +72,8 @@ TDM::TDM(Dialogs& dialogs, const QString& connectionName, QObject* parent)
     vtRepCostos = new MemoryDataSet("vtRepCostos", this);
     vtRepAmort = new MemoryDataSet("vtRepAmort", this);
     for (MemoryDataSet* vt : {vtRepCostos, vtRepAmort}) {
-        for (int i = 0; i < repFields.size(); ++i) vt->addField(repFields[i], FieldType::String, repSizes[i]);
+        for (int i = 0; i < repFields.size(); ++i)
+            vt->addField(repFields[i], FieldType::String, repSizes[i]);
     }
     declareFields();
     EnlazarEventos();
@@ -104,8 +105,10 @@ void TDM::declareFields() {
     s.addField("SuperficieDatoID", FieldType::Integer);
     s.addField("SuperficieNombre", FieldType::String, 50);
     s.addField("SuperficieSuperficie", FieldType::Float)->displayFormat = QStringLiteral(",##0;; ");
-    s.addField("SuperficieRac_Ha_Ano", FieldType::Integer)->displayFormat = QStringLiteral(",##0;; ");
-    s.addField("SuperficieRac_Ha_Dia", FieldType::Float)->displayFormat = QStringLiteral(",##0.00;; ");
+    s.addField("SuperficieRac_Ha_Ano", FieldType::Integer)->displayFormat =
+        QStringLiteral(",##0;; ");
+    s.addField("SuperficieRac_Ha_Dia", FieldType::Float)->displayFormat =
+        QStringLiteral(",##0.00;; ");
     s.addField("SuperficieCosto", FieldType::Boolean);
     s.addField("SuperficiePrecio", FieldType::Float);
     s.addField("SuperficieOcupacion", FieldType::Integer)->displayFormat = QStringLiteral("0;; ");
@@ -164,8 +167,9 @@ void TDM::ConectarBase() {
         throw DataError(QStringLiteral("No se encontró el archivo de base de datos \"%1\".")
                             .arg(QDir::toNativeSeparators(path)));
     if (!BloquearBase())
-        throw BaseEnUso(QStringLiteral("La base de datos está abierta en otra ventana de Tulve. "
-                                       "Ciérrela antes de abrir el programa otra vez."));
+        throw BaseEnUso(
+            QStringLiteral("La base de datos está abierta en otra ventana de Tulve. "
+                           "Ciérrela antes de abrir el programa otra vez."));
     QSqlDatabase db = QSqlDatabase::contains(connectionName_)
                           ? QSqlDatabase::database(connectionName_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -264,10 +268,11 @@ bool TDM::NombreEnUso(const QString& nombre) {
         return false;
     }
     // The name is bound, never pasted; same_text trims and folds both sides in the file itself.
-    AbrirConsulta(*qryCalculo,
-                  QStringLiteral("SELECT COUNT(*) AS n FROM "
-                                 "(SELECT 1 FROM Datos WHERE same_text(DatoModeloNombre, ?) LIMIT 1)"),
-                  {nombre});
+    AbrirConsulta(
+        *qryCalculo,
+        QStringLiteral("SELECT COUNT(*) AS n FROM "
+                       "(SELECT 1 FROM Datos WHERE same_text(DatoModeloNombre, ?) LIMIT 1)"),
+        {nombre});
     const bool existe = qryCalculo->fieldByName(QStringLiteral("n"))->asInteger() > 0;
     qryCalculo->close();
     return existe;

@@ -227,17 +227,13 @@ void TDM::valoresCostoNuevo(DataSet& ds, const QString& tipo) {
 // the cancel re-reads the stored rows.
 void TDM::tabVentasAfterInsert(DataSet& ds) { ds.cancel(); }
 
-void TDM::tabVentasAfterPost(DataSet&) {
-    emit FilaGuardada();
-}
+void TDM::tabVentasAfterPost(DataSet&) { emit FilaGuardada(); }
 
 void TDM::tabVentasAfterCancel(DataSet&) { tabVentas->refresh(); }
 
 void TDM::tabComprasAfterInsert(DataSet& ds) { ds.cancel(); }
 
-void TDM::tabComprasAfterPost(DataSet&) {
-    emit FilaGuardada();
-}
+void TDM::tabComprasAfterPost(DataSet&) { emit FilaGuardada(); }
 
 void TDM::tabComprasAfterCancel(DataSet&) { tabCompras->refresh(); }
 

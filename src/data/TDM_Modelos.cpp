@@ -72,8 +72,8 @@ void ExigirModelo(TDM& dm, int id) {
     const bool existe = q.fieldByName(QStringLiteral("n"))->asInteger() > 0;
     q.close();
     if (!existe)
-        throw ModeloInexistente(QStringLiteral(
-            "El modelo ya no está en la base de datos: no se hizo ningún cambio."));
+        throw ModeloInexistente(
+            QStringLiteral("El modelo ya no está en la base de datos: no se hizo ningún cambio."));
 }
 
 // Where the list's order (no name first, then by name as stored: SQLite compares the bytes)
@@ -193,11 +193,12 @@ int TDM::CopiarModelo(int id, const QString& nombre) {
         q.close();
 
         for (const Detalle& d : {kHaciendas, kCostos, kHacParams, kSuperficies}) {
-            EjecutarConsulta(q,
-                             QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, %3 FROM %1 WHERE %2=?")
-                                 .arg(QLatin1String(d.tabla), QLatin1String(d.columnaModelo),
-                                      QLatin1String(d.columnas)),
-                             {copia, id});
+            EjecutarConsulta(
+                q,
+                QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, %3 FROM %1 WHERE %2=?")
+                    .arg(QLatin1String(d.tabla), QLatin1String(d.columnaModelo),
+                         QLatin1String(d.columnas)),
+                {copia, id});
         }
 
         // The copy's row alone joins the models' rows, where the file's order by key puts

@@ -7,8 +7,9 @@ void TDM::GuardarRecalculo(float reponer, float pesoVaquillonas, PasoRecalculo& 
     paso = PasoRecalculo::Inicio;
     // A file without models (made or changed by hand) has no row to store into.
     if (tabDatos->active() && tabDatos->isEmpty())
-        throw DataError(QStringLiteral("La base de datos no tiene ningún modelo. Cree uno con "
-                                       "\"Nuevo modelo\" del menú Modelos."));
+        throw DataError(
+            QStringLiteral("La base de datos no tiene ningún modelo. Cree uno con "
+                           "\"Nuevo modelo\" del menú Modelos."));
     SqlDataSet& vista = *qryActualizaDatos;  // a second view of the current Datos row
     AbrirConsulta(vista, QStringLiteral("SELECT * FROM Datos WHERE DatoID=?"),
                   {tabDatos->fieldByName(NombreDato(Dato::ID))->asInteger()});

@@ -32,7 +32,8 @@ const Tabla kTablas[] = {
     {"Haciendas",
      {"HaciendaID", "HaciendaDatoID", "HaciendaCV", "HaciendaCategoria", "HaciendaPeso",
       "HaciendaPrecio", "HaciendaUnidad", "HaciendaGastos"}},
-    {"Costos", {"CostoID", "CostoDatoID", "CostoTipo", "CostoNombre", "CostoPrecio", "CostoUnidad"}},
+    {"Costos",
+     {"CostoID", "CostoDatoID", "CostoTipo", "CostoNombre", "CostoPrecio", "CostoUnidad"}},
     {"HacParams",
      {"HacParamID", "HacParamDatoID", "HacParamCategoria", "HacParamNombre", "HacParamPeso",
       "HacParamEV"}},
@@ -57,10 +58,11 @@ QSet<QString> leerNombres(QSqlQuery& q, const QString& sql, int columna) {
 
 std::optional<QString> FaltaEnTablasTulve(const QSqlDatabase& db) {
     QSqlQuery q(db);
-    QSet<QString> tablas = leerNombres(
-        q, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
-                          "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
-        0);
+    QSet<QString> tablas =
+        leerNombres(q,
+                    QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
+                                   "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
+                    0);
     if (tablas.isEmpty()) return kVacio;
     for (const Tabla& t : kTablas) {
         const QString nombre = QString::fromLatin1(t.nombre);

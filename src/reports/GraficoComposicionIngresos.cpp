@@ -1,9 +1,9 @@
 #include "reports/GraficoComposicionIngresos.h"
 
 #include "model/Calculos.h"
+#include "model/FilaHacienda.h"
 #include "platform/format/Precision.h"
 #include "platform/report/Report.h"
-#include "model/FilaHacienda.h"
 #include "reports/Grafico.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"

@@ -2,8 +2,8 @@
 
 #include "data/TDM.h"
 #include "model/Calculos.h"
-#include "platform/format/Precision.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"

@@ -1,10 +1,10 @@
 #include "reports/ListadoCompraVenta.h"
 
 #include "model/Calculos.h"
-#include "platform/format/Precision.h"
-#include "platform/format/NumberFormat.h"
-#include "platform/report/Report.h"
 #include "model/FilaHacienda.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
+#include "platform/report/Report.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"

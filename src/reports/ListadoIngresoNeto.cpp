@@ -2,10 +2,10 @@
 
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
-#include "platform/format/Precision.h"
-#include "platform/format/NumberFormat.h"
-#include "platform/report/Report.h"
 #include "model/FilaHacienda.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
+#include "platform/report/Report.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"

@@ -3,8 +3,8 @@
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
-#include "platform/format/Precision.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
@@ -96,8 +96,8 @@ private:
         if (valor == 0) return;
         const QString x = QLatin1String(codigo);
         const long double v = valor;
-        set("TOT" + x, precision::Desbordado(valor) ? numfmt::kNoFigure
-                                                    : numfmt::formatFloat(patron, valor));
+        set("TOT" + x,
+            precision::Desbordado(valor) ? numfmt::kNoFigure : numfmt::formatFloat(patron, valor));
         if (P_ != 0) set("KG" + x, numfmt::formatC(v / P_, decimalesKg));
         if (C_ != 0) set("CAB" + x, numfmt::formatC(v / C_, 0));
         if (B_ != 0) set("V" + x, numfmt::formatC(v / B_, 0));

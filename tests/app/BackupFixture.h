@@ -13,8 +13,8 @@
 #include "FirstDatabase.h"
 #include "app/backup/Respaldo.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "support/db/TempDatabase.h"
 #include "support/QStringPrint.h"
+#include "support/db/TempDatabase.h"
 
 inline QByteArray leerArchivo(const QString& path) {
     QFile f(path);

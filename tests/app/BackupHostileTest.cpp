@@ -5,8 +5,8 @@
 
 #include <QRandomGenerator>
 
-#include "FirstDatabase.h"
 #include "BackupFixture.h"
+#include "FirstDatabase.h"
 #include "data/NombreModelo.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"

@@ -1,6 +1,6 @@
 // Backup and restore: the round trip, the dialogs, cancelling.
-#include "app/TfrmMain.h"
 #include "BackupFixture.h"
+#include "app/TfrmMain.h"
 #include "data/TDM.h"
 #include "platform/archive/ZipArchive.h"
 

@@ -81,9 +81,9 @@ TEST(BaseNoAbierta, TheDesignPageShowsNoFigureThatNoModelProduced) {
         TfrmMain& w = *a.win;
         ASSERT_EQ(a.dialogs.shown.size(), 1u);  // the start's own message
         EXPECT_EQ(a.dialogs.shown[0].icon, Dialogs::Icon::Error);
-        for (QLabel* l : {w.lblSupTot, w.lblSupGan, w.lblSuplementacion, w.lblCarga,
-                          w.lblExistencia, w.lblReceptividad, w.lblProduccion, w.lblVVEntorados,
-                          w.lblMarcados, w.lblValExc})
+        for (QLabel* l :
+             {w.lblSupTot, w.lblSupGan, w.lblSuplementacion, w.lblCarga, w.lblExistencia,
+              w.lblReceptividad, w.lblProduccion, w.lblVVEntorados, w.lblMarcados, w.lblValExc})
             EXPECT_EQ(l->text(), "—") << l->objectName().toStdString();
         static const QRegularExpression cifra(QStringLiteral("\\d"));
         for (QLabel* l : w.tbsOferta->findChildren<QLabel*>())
@@ -135,9 +135,9 @@ TEST(BaseNoAbierta, AFileThatIsNotTulvesIsToldAndEveryCommandSaysSo) {
              QApplication::processEvents();
          }},
     };
-    for (ArchivoAjeno tipo : {ArchivoAjeno::CeroBytes, ArchivoAjeno::SqliteSinTablas,
-                              ArchivoAjeno::AlgunasTablas, ArchivoAjeno::SinUnaColumna,
-                              ArchivoAjeno::DeOtroPrograma}) {
+    for (ArchivoAjeno tipo :
+         {ArchivoAjeno::CeroBytes, ArchivoAjeno::SqliteSinTablas, ArchivoAjeno::AlgunasTablas,
+          ArchivoAjeno::SinUnaColumna, ArchivoAjeno::DeOtroPrograma}) {
         SCOPED_TRACE(NombreArchivoAjeno(tipo));
         Arranque a(con(tipo));
         const QByteArray antes = a.contenido();

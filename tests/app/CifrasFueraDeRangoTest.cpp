@@ -52,10 +52,10 @@ TEST_F(FueraDeRango, GridCellsRefuseTheFigure) {
         {w->dbgVentas, 1, "99999999999", "HaciendaPeso", "Haciendas", "HaciendaID",
          entero.arg("99999999999")},
         // Cells whose own reading would take the figure otherwise: at its largest, or ignored.
-        {w->dbgSuperficie, 2, "99999999999", "SuperficieRac_Ha_Ano", "Superficies",
-         "SuperficieID", entero.arg("99999999999")},
-        {w->dbgSuperficieAV, 1, "4294967296", "SuperficieOcupacion", "Superficies",
-         "SuperficieID", entero.arg("4294967296")},
+        {w->dbgSuperficie, 2, "99999999999", "SuperficieRac_Ha_Ano", "Superficies", "SuperficieID",
+         entero.arg("99999999999")},
+        {w->dbgSuperficieAV, 1, "4294967296", "SuperficieOcupacion", "Superficies", "SuperficieID",
+         entero.arg("4294967296")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.grid->objectName().toStdString() + " " + k.column + " <- " + k.text);
@@ -113,8 +113,8 @@ TEST_F(FueraDeRango, EditsRefuseTheFigure) {
         {w->edtVidaToros, "99999999999", "DatoVidaToros",
          QStringLiteral("'99999999999' no es un valor entero válido")},
     };
-    const QString fila = QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=") +
-                         QString::number(dm().EstadoDatoID());
+    const QString fila =
+        QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=") + QString::number(dm().EstadoDatoID());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.edit->objectName().toStdString() + " <- " + k.text);
         dialogs().clear();
@@ -150,8 +150,8 @@ TEST_F(FueraDeRango, EditsRefuseTheFigure) {
 // The largest figures single precision holds, and percentages past 100 or below 0, are still
 // figures: stored as typed.
 TEST_F(FueraDeRango, FiguresSinglePrecisionHoldsAreStoredAsTyped) {
-    const QString fila = QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=") +
-                         QString::number(dm().EstadoDatoID());
+    const QString fila =
+        QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=") + QString::number(dm().EstadoDatoID());
     const struct {
         DbEdit* edit;
         const char* text;

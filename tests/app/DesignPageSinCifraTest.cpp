@@ -34,9 +34,9 @@ protected:
     }
     QMap<QString, QString> etiquetas() {
         QMap<QString, QString> m;
-        for (QLabel* l : {w->lblReceptividad, w->lblVVEntorados, w->lblMarcados, w->lblCarga,
-                          w->lblExistencia, w->lblProduccion, w->lblValExc, w->lblSupTot,
-                          w->lblSupGan, w->lblSuplementacion})
+        for (QLabel* l :
+             {w->lblReceptividad, w->lblVVEntorados, w->lblMarcados, w->lblCarga, w->lblExistencia,
+              w->lblProduccion, w->lblValExc, w->lblSupTot, w->lblSupGan, w->lblSuplementacion})
             m[l->objectName()] = l->text();
         return m;
     }

@@ -38,8 +38,9 @@ TEST_F(Carga, NoFigureWithoutALivestockArea) {
     const Case cases[] = {
         {"a herd fed on supplements alone",
          [&] {
-             modelo("Suplementos", "UPDATE Superficies SET SuperficieRac_Ha_Ano=0 WHERE "
-                                   "SuperficieDatoID=? AND SuperficieOcupacion<>99");
+             modelo("Suplementos",
+                    "UPDATE Superficies SET SuperficieRac_Ha_Ano=0 WHERE "
+                    "SuperficieDatoID=? AND SuperficieOcupacion<>99");
              dm().EjecutarConsulta(
                  *dm().qryCalculo,
                  "INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
@@ -56,8 +57,9 @@ TEST_F(Carga, NoFigureWithoutALivestockArea) {
          [&] { modelos::elegir(*f, "Modelo inicial"); }},
         {"another model with every resource at 0 months",
          [&] {
-             modelo("Sin meses", "UPDATE Superficies SET SuperficieOcupacion=0 WHERE "
-                                 "SuperficieDatoID=? AND SuperficieOcupacion<>99");
+             modelo("Sin meses",
+                    "UPDATE Superficies SET SuperficieOcupacion=0 WHERE "
+                    "SuperficieDatoID=? AND SuperficieOcupacion<>99");
              modelos::elegir(*f, "Modelo inicial");
              ASSERT_EQ(cajas(), inicial);
              modelos::elegir(*f, "Sin meses");

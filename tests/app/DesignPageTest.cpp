@@ -1,6 +1,7 @@
 // The design page through its real edits: typed figures, the splits, the service age.
-#include <QLabel>
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 #include "MainWindowFixture.h"
 #include "platform/widgets/DbEdit.h"
@@ -121,8 +122,9 @@ TEST(DesignPage, ReplacementSplitFindsPurchaseRowsInAnyLetterCase) {
         typeAndLeave(f.win->edtRepConTer, propia);
         EXPECT_EQ(purchaseRows(f), compras);
         SqlDataSet q("check", f.dm->connectionName());
-        q.setSql(QStringLiteral("SELECT HaciendaPeso FROM Haciendas WHERE HaciendaCV='c' "
-                                "ORDER BY HaciendaID"));
+        q.setSql(
+            QStringLiteral("SELECT HaciendaPeso FROM Haciendas WHERE HaciendaCV='c' "
+                           "ORDER BY HaciendaID"));
         q.open();
         QList<int> pesos;
         for (q.first(); !q.eof(); q.next()) pesos << q.fields()[0]->asInteger();

@@ -31,9 +31,9 @@ TEST(InformesCostos, ButtonAndMenuItemGiveTheListingWithItsPdfName) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(Esperado(c.id).pdf);
-        ComprobarBotonYMenu(mostrados, w, c.id,
-                            {QString::fromUtf8(c.titulo), QString::fromUtf8(c.fila),
-                             QString::fromUtf8(c.total)});
+        ComprobarBotonYMenu(
+            mostrados, w, c.id,
+            {QString::fromUtf8(c.titulo), QString::fromUtf8(c.fila), QString::fromUtf8(c.total)});
     }
     EXPECT_TRUE(f.dialogs.shown.empty());
 

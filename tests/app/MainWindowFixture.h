@@ -11,8 +11,8 @@
 #include "app/TfrmMain.h"
 #include "data/TDM.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "support/db/TempDatabase.h"
 #include "support/QStringPrint.h"
+#include "support/db/TempDatabase.h"
 
 // The real main window over a first database in a temporary APPDATA, under a Spanish locale,
 // offscreen, with the start sequence run.

@@ -1,7 +1,8 @@
 // The menu "Sistema" through the window: backup and restore bring the window up to date.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
 #include "app/Producto.h"
@@ -16,8 +17,9 @@ TEST(MenuSistema, RestoreShowsTheRestoredModel) {
     EXPECT_EQ(f.dialogs.lastText(), "Copia de seguridad finalizada.");
 
     // The working database changes after the backup...
-    f.dm->qryCalculo->execute("UPDATE Superficies SET SuperficieSuperficie=2500 "
-                              "WHERE SuperficieNombre='Campo natural'");
+    f.dm->qryCalculo->execute(
+        "UPDATE Superficies SET SuperficieSuperficie=2500 "
+        "WHERE SuperficieNombre='Campo natural'");
     f.dm->qryCalculo->execute("UPDATE Datos SET DatoModeloNombre='Cambiado'");
     f.dm->ConectarBase();
     w.ActualizarModelo();
@@ -40,7 +42,8 @@ TEST(MenuSistema, HelpWithoutTheManualSaysSo) {
     // The test program's folder holds no manual.
     f.win->Ayuda1->trigger();
     ASSERT_FALSE(f.dialogs.shown.empty());
-    EXPECT_EQ(f.dialogs.lastText(),
-              QStringLiteral("Hay un error de instalación, no se encontró el archivo del manual de uso"));
+    EXPECT_EQ(
+        f.dialogs.lastText(),
+        QStringLiteral("Hay un error de instalación, no se encontró el archivo del manual de uso"));
     EXPECT_EQ(f.dialogs.shown.back().caption, "Error");
 }

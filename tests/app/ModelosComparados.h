@@ -2,8 +2,8 @@
 // Models with real prices in the window's file, for the comparison and the complete report.
 #include <QStringList>
 
-#include "MainWindowFixture.h"
 #include "FirstDatabase.h"
+#include "MainWindowFixture.h"
 #include "platform/dataset/SqlDataSet.h"
 
 namespace comparados {

@@ -1,9 +1,10 @@
 // Another program on the same database: a second Tulve is refused at start, the model commands
 // refuse to build on a model that another program deleted, and new names are checked against
 // the names it wrote.
+#include <gtest/gtest.h>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <gtest/gtest.h>
 
 #include "ModelosHelpers.h"
 
@@ -30,11 +31,11 @@ void ejecutarDesdeOtroPrograma(const QString& archivo, const QStringList& sqls) 
 // Deletes a model and makes another current, as another program on the file would.
 void eliminarDesdeOtroPrograma(const QString& archivo, int id, int siguiente) {
     QStringList sqls;
-    for (const char* sql : {"DELETE FROM Costos WHERE CostoDatoID=%1",
-                            "DELETE FROM Haciendas WHERE HaciendaDatoID=%1",
-                            "DELETE FROM HacParams WHERE HacParamDatoID=%1",
-                            "DELETE FROM Superficies WHERE SuperficieDatoID=%1",
-                            "DELETE FROM Datos WHERE DatoID=%1"})
+    for (const char* sql :
+         {"DELETE FROM Costos WHERE CostoDatoID=%1",
+          "DELETE FROM Haciendas WHERE HaciendaDatoID=%1",
+          "DELETE FROM HacParams WHERE HacParamDatoID=%1",
+          "DELETE FROM Superficies WHERE SuperficieDatoID=%1", "DELETE FROM Datos WHERE DatoID=%1"})
         sqls << QString::fromLatin1(sql).arg(id);
     sqls << QStringLiteral("UPDATE Estado SET EstadoDatoID=%1").arg(siguiente);
     ejecutarDesdeOtroPrograma(archivo, sqls);
@@ -72,17 +73,18 @@ TEST(OtroPrograma, ASecondTulveOnADatabaseInUseSaysSoAndEnds) {
 // added or renamed a model after the window read them.
 TEST(OtroPrograma, ANewNameIsCheckedAgainstTheNamesAnotherProgramWrote) {
     MainWindowFixture f;
-    ejecutarDesdeOtroPrograma(
-        f.dbFile(), {"INSERT INTO Datos (DatoModeloNombre) VALUES ('Del vecino')",
-                     "UPDATE Datos SET DatoModeloNombre = 'Renombrado' "
-                     "WHERE DatoModeloNombre = 'Modelo inicial'"});
+    ejecutarDesdeOtroPrograma(f.dbFile(),
+                              {"INSERT INTO Datos (DatoModeloNombre) VALUES ('Del vecino')",
+                               "UPDATE Datos SET DatoModeloNombre = 'Renombrado' "
+                               "WHERE DatoModeloNombre = 'Modelo inicial'"});
     f.dialogs.clear();
     f.dialogs.inputAnswers = {"DEL VECINO", "modelo inicial"};
     f.win->Nuevomodelo1->trigger();
     const auto& s = f.dialogs.shown;
     ASSERT_GE(s.size(), 3u);
-    EXPECT_EQ(s[1].text, "Ya existe un modelo con nombre \"DEL VECINO\", ingrese un nombre "
-                         "diferente.");
+    EXPECT_EQ(s[1].text,
+              "Ya existe un modelo con nombre \"DEL VECINO\", ingrese un nombre "
+              "diferente.");
     EXPECT_EQ(s[2].text, "Nombre del modelo|DEL VECINO");
     EXPECT_EQ(f.win->cmbModelo->text(), "modelo inicial");
     EXPECT_GT(idDe(f, "modelo inicial"), 0);

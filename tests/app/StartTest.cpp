@@ -1,8 +1,9 @@
 // Program start: per-user folders, the start sequence, the caption and the Enter rule.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
 #include "app/CarpetasUsuario.h"
@@ -31,10 +32,10 @@ TEST(Start, IndicatorsOfTheFirstDatabase) {
     MainWindowFixture f;
     TfrmMain& w = *f.win;
     const std::pair<QLabel*, const char*> expected[] = {
-        {w.lblSupTot, "1.000 ha"},        {w.lblSupGan, "1.000 ha"},
-        {w.lblSuplementacion, "0 ton"},   {w.lblReceptividad, "0,27 EV/ha"},
-        {w.lblVVEntorados, "233 cab"},    {w.lblMarcados, "182 cab"},
-        {w.lblCarga, "113 kg/ha"},        {w.lblExistencia, "0,36 cab/ha"},
+        {w.lblSupTot, "1.000 ha"},      {w.lblSupGan, "1.000 ha"},
+        {w.lblSuplementacion, "0 ton"}, {w.lblReceptividad, "0,27 EV/ha"},
+        {w.lblVVEntorados, "233 cab"},  {w.lblMarcados, "182 cab"},
+        {w.lblCarga, "113 kg/ha"},      {w.lblExistencia, "0,36 cab/ha"},
         {w.lblValExc, "29,7%"},
     };
     for (const auto& [label, text] : expected) {

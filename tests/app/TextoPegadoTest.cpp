@@ -42,8 +42,8 @@ QString noNumerico(const char* texto) {
 // What a case expects: refused at once with a message, or taken as typing would give it and
 // then stored as a figure (or text), or refused by the field when the cell or edit is left.
 struct Espera {
-    QString rechazo;   // the message at once; empty: taken
-    QString escrito;   // what the cell or edit then holds
+    QString rechazo;    // the message at once; empty: taken
+    QString escrito;    // what the cell or edit then holds
     QVariant guardado;  // as stored when left; invalid: refused then, with mensajeAlDejar
     QString mensajeAlDejar;
 };
@@ -227,8 +227,8 @@ TEST_F(TextoPegado, DesignEditsTakeWhatTypingWouldGive) {
         {w->edtVidaToros, "DatoVidaToros", "1.5", Via::CtrlV, rechazado("1.5", ".")},
         {w->edtMejoras, "DatoMejoras", "1.234,5", Via::Menu, tomadoYRechazadoAlDejar("1,234,5")},
     };
-    const QString fila = QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=") +
-                         QString::number(dm().EstadoDatoID());
+    const QString fila =
+        QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=") + QString::number(dm().EstadoDatoID());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.edit->objectName().toStdString() + " <- " + k.texto + " by " +
                      nombre(k.via));
@@ -319,7 +319,8 @@ TEST_F(TextoPegado, TextsTypingCannotGiveAreStoredNowhere) {
     const QString textos[] = {
         QStringLiteral("a\tb"),
         QStringLiteral("a\nb"),
-        QStringLiteral("a\x1b" "b"),
+        QStringLiteral("a\x1b"
+                       "b"),
         QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),  // a lone half
         QStringLiteral("a") + QChar(0xDC00),
     };
@@ -329,7 +330,7 @@ TEST_F(TextoPegado, TextsTypingCannotGiveAreStoredNowhere) {
     for (const Destino& d : destinos) {
         for (const QString& texto : textos) {
             SCOPED_TRACE(((d.grid ? d.grid->objectName() : QString::number(d.camino)) + " <- " +
-                         QString::number(texto.size()) + " units, 2nd U+" +
+                          QString::number(texto.size()) + " units, 2nd U+" +
                           QString::number(texto.at(1).unicode(), 16))
                              .toStdString());
             dialogs().clear();
@@ -351,8 +352,7 @@ TEST_F(TextoPegado, TextsTypingCannotGiveAreStoredNowhere) {
                 tecla(Qt::Key_Escape);
             } else {
                 dialogs().inputAnswers = {texto, QString()};
-                (d.camino == NombreNuevo ? w->Nuevomodelo1 : w->Cambiarnombredelmodelo1)
-                    ->trigger();
+                (d.camino == NombreNuevo ? w->Nuevomodelo1 : w->Cambiarnombredelmodelo1)->trigger();
                 EXPECT_TRUE(dialogs().inputAnswers.empty());
                 ASSERT_EQ(dialogs().shown.size(), 3u);
                 EXPECT_EQ(dialogs().shown[1].text, noAdmitido);

@@ -1,13 +1,14 @@
 // One program per database: a second data module on a database in use is refused before it
 // touches the file; the lock lasts across closing and reopening, and a crash leaves none.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
-#include <gtest/gtest.h>
 
-#include "support/db/TempDatabase.h"
 #include "support/QStringPrint.h"
+#include "support/db/TempDatabase.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ TEST(BloqueoBase, ALockLeftByAProgramThatIsGoneDoesNotKeepOut) {
     ASSERT_TRUE(muerto.waitForFinished());
     QFile lock(db.file() + ".lock");
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(pid) + "\ntulve\n" + QSysInfo::machineHostName().toUtf8() +
-               "\n");
+    lock.write(QByteArray::number(pid) + "\ntulve\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
 
     EXPECT_EQ(segundo(db.dir()), QString());

@@ -4,8 +4,8 @@
 #include <QLocale>
 
 #include "data/TotalesCorrientes.h"
-#include "support/db/TempDatabase.h"
 #include "support/QStringPrint.h"
+#include "support/db/TempDatabase.h"
 
 namespace {
 

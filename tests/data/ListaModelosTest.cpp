@@ -20,9 +20,8 @@ QStringList Filas(DataSet& ds) {
 
 // The list as a full read of the file gives it.
 QStringList Leida(TDM& dm) {
-    dm.AbrirConsulta(*dm.qryCalculo2,
-                     QStringLiteral("SELECT DatoID, DatoModeloNombre FROM Datos "
-                                    "ORDER BY DatoModeloNombre"));
+    dm.AbrirConsulta(*dm.qryCalculo2, QStringLiteral("SELECT DatoID, DatoModeloNombre FROM Datos "
+                                                     "ORDER BY DatoModeloNombre"));
     QStringList out = Filas(*dm.qryCalculo2);
     dm.qryCalculo2->close();
     return out;
@@ -53,7 +52,7 @@ TEST(ListaModelos, FollowsEveryCommandInTheOrderOfAFullRead) {
     c.db.addModel(QStringLiteral("medio"));
     c.db.addModel(QStringLiteral("Zeta"));
     dm.qryCalculo->execute("UPDATE Datos SET DatoModeloNombre=NULL WHERE DatoModeloNombre='Zeta'");
-    dm.Releer();  // the models added above
+    dm.Releer();                            // the models added above
     const int primero = dm.EstadoDatoID();  // renames go to the current model, as in the window
 
     int ultimo = 0;
@@ -66,23 +65,28 @@ TEST(ListaModelos, FollowsEveryCommandInTheOrderOfAFullRead) {
         {"new, first of the named", [&] { dm.NuevoModelo(QStringLiteral("Alfa")); }},
         {"new, between", [&] { dm.NuevoModelo(QStringLiteral("mucho")); }},
         {"copy, between", [&] { dm.CopiarModelo(primero, QStringLiteral("Copia de medio")); }},
-        {"renamed to the front", [&] { dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("  AAA")); }},
-        {"renamed to the back", [&] { dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("zz")); }},
+        {"renamed to the front",
+         [&] { dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("  AAA")); }},
+        {"renamed to the back",
+         [&] { dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("zz")); }},
         {"renamed after another program renamed one",
          [&] {
              OtroPrograma(dm, QStringLiteral("UPDATE Datos SET DatoModeloNombre='Beta' WHERE "
-                                             "DatoID=%1").arg(ultimo));
+                                             "DatoID=%1")
+                                  .arg(ultimo));
              dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("zzz"));
          }},
         {"renamed to a name another has (written by another program)",
          [&] {
              OtroPrograma(dm, QStringLiteral("UPDATE Datos SET DatoModeloNombre='dup' WHERE "
-                                             "DatoID=%1").arg(ultimo));
+                                             "DatoID=%1")
+                                  .arg(ultimo));
              dm.RenombrarModelo(dm.EstadoDatoID(), QStringLiteral("dup"));
          }},
         {"copied after another program added one",
          [&] {
-             OtroPrograma(dm, QStringLiteral("INSERT INTO Datos (DatoModeloNombre) VALUES ('Otro')"));
+             OtroPrograma(dm,
+                          QStringLiteral("INSERT INTO Datos (DatoModeloNombre) VALUES ('Otro')"));
              dm.CopiarModelo(primero, QStringLiteral("Copia 2"));
          }},
         {"the current one deleted", [&] { dm.EliminarModelo(dm.EstadoDatoID()); }},
@@ -95,7 +99,8 @@ TEST(ListaModelos, FollowsEveryCommandInTheOrderOfAFullRead) {
         // The models' rows too hold every model, in the file's order.
         QStringList datos;
         for (int r = 0; r < dm.tabDatos->recordCount(); ++r)
-            datos << dm.tabDatos->valueAt(r, dm.tabDatos->fieldByName("DatoID")->index()).toString();
+            datos
+                << dm.tabDatos->valueAt(r, dm.tabDatos->fieldByName("DatoID")->index()).toString();
         dm.AbrirConsulta(*dm.qryCalculo2, QStringLiteral("SELECT DatoID FROM Datos"));
         QStringList leidos;
         for (dm.qryCalculo2->first(); !dm.qryCalculo2->eof(); dm.qryCalculo2->next())

@@ -1,8 +1,8 @@
 // What the design page's recalculation stores, on a data module alone.
 #include <gtest/gtest.h>
 
-#include "support/db/TempDatabase.h"
 #include "support/QStringPrint.h"
+#include "support/db/TempDatabase.h"
 
 namespace {
 
@@ -23,8 +23,9 @@ protected:
         return v;
     }
     double pesoVaquillonas() {
-        return leer("SELECT HaciendaPeso FROM Haciendas WHERE HaciendaDatoID=? AND "
-                    "HaciendaCV='C' AND HaciendaCategoria<>'Toros'");
+        return leer(
+            "SELECT HaciendaPeso FROM Haciendas WHERE HaciendaDatoID=? AND "
+            "HaciendaCV='C' AND HaciendaCategoria<>'Toros'");
     }
     // Heifers bought, stored as the replacement split stores them.
     void comprarVaquillonas() {
@@ -34,7 +35,8 @@ protected:
     QStringList compras() {
         QStringList filas;
         DataSet& ds = *dm().tabCompras;
-        for (ds.first(); !ds.eof(); ds.next()) filas << ds.fieldByName("HaciendaCategoria")->asString();
+        for (ds.first(); !ds.eof(); ds.next())
+            filas << ds.fieldByName("HaciendaCategoria")->asString();
         return filas;
     }
 

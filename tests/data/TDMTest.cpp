@@ -1,12 +1,13 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 
+#include "support/QStringPrint.h"
 #include "support/db/ArchivosAjenos.h"
 #include "support/db/TempDatabase.h"
-#include "support/QStringPrint.h"
 
 TEST(ParametroHacienda, KeysAndCodes) {
     ConnectedDM c;
@@ -16,14 +17,11 @@ TEST(ParametroHacienda, KeysAndCodes) {
         float expected;
     };
     const Case cases[] = {
-        {"KG_toros", 600.0f},  // the code in any case
-        {"KG_TOROS", 600.0f},
-        {"kg_TOROS", 0.0f},    // the prefix is case-sensitive
-        {"EV_VqRep", 0.7f},
-        {"EV_Vq2_3", 0.85f},
-        {"KG_VQ1_2", 260.0f},
-        {"KG_NOHAY", 0.0f},    // no row with that code
-        {"XX_TOROS", 0.0f},    // other prefix
+        {"KG_toros", 600.0f},                      // the code in any case
+        {"KG_TOROS", 600.0f}, {"kg_TOROS", 0.0f},  // the prefix is case-sensitive
+        {"EV_VqRep", 0.7f},   {"EV_Vq2_3", 0.85f},
+        {"KG_VQ1_2", 260.0f}, {"KG_NOHAY", 0.0f},  // no row with that code
+        {"XX_TOROS", 0.0f},                        // other prefix
         {"KG_", 0.0f},
     };
     for (const Case& k : cases) {
@@ -58,9 +56,10 @@ TEST(ParametroHacienda, ReadsTheCurrentModelOnly) {
     c.dm->tabEstado->edit();
     c.dm->tabEstado->fieldByName("EstadoDatoID")->setAsInteger(second);
     c.dm->tabEstado->post();
-    c.dm->qryCalculo->execute("UPDATE HacParams SET HacParamPeso=650 WHERE HacParamDatoID=? AND "
-                              "HacParamCategoria='TOROS'",
-                              {second});
+    c.dm->qryCalculo->execute(
+        "UPDATE HacParams SET HacParamPeso=650 WHERE HacParamDatoID=? AND "
+        "HacParamCategoria='TOROS'",
+        {second});
     c.dm->FiltrarModeloActual();
     EXPECT_EQ(c.dm->ParametroHacienda("KG_TOROS"), 650.0f);
 }
@@ -75,8 +74,8 @@ TEST(ExisteModelo, NameTestAndMessage) {
     };
     const Case cases[] = {
         {"Modelo inicial", true},
-        {"  modelo INICIAL  ", true},  // trimmed, any case
-        {QStringLiteral("ñANDÚ"), true},   // accented letters fold too
+        {"  modelo INICIAL  ", true},     // trimmed, any case
+        {QStringLiteral("ñANDÚ"), true},  // accented letters fold too
         {"Modelo", false},
         {QStringLiteral("Con \"comillas\"; DROP TABLE Datos"), true},
         {"x\" OR \"1\"=\"1", false},
@@ -88,9 +87,9 @@ TEST(ExisteModelo, NameTestAndMessage) {
         if (k.exists) {
             ASSERT_EQ(c.dialogs.shown.size(), 1u);
             // The message quotes the name untrimmed.
-            EXPECT_EQ(c.dialogs.shown[0].text, QStringLiteral("Ya existe un modelo con nombre \"") +
-                                                   k.name +
-                                                   QStringLiteral("\", ingrese un nombre diferente."));
+            EXPECT_EQ(c.dialogs.shown[0].text,
+                      QStringLiteral("Ya existe un modelo con nombre \"") + k.name +
+                          QStringLiteral("\", ingrese un nombre diferente."));
             EXPECT_EQ(c.dialogs.shown[0].caption, QStringLiteral("Tulve"));
         } else {
             EXPECT_TRUE(c.dialogs.shown.empty());

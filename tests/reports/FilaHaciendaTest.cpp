@@ -1,8 +1,8 @@
 // The trade row of a category and its pricing.
 #include <gtest/gtest.h>
 
-#include "model/ModeloDePrueba.h"
 #include "model/FilaHacienda.h"
+#include "model/ModeloDePrueba.h"
 #include "support/QStringPrint.h"
 
 namespace {

@@ -12,8 +12,8 @@ class CarpetaSoloLectura {
 public:
     explicit CarpetaSoloLectura(const QString& carpeta) : carpeta_(carpeta) {
         permisos_ = QFile::permissions(carpeta_);
-        QFile::setPermissions(carpeta_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser |
-                                            QFile::ExeUser);
+        QFile::setPermissions(
+            carpeta_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
         // The superuser writes through permission bits: this thread gives up that power while
         // the folder is closed (the permitted set keeps it, so it is taken back afterwards).
         if (::geteuid() == 0 && leer(caps_)) {

@@ -19,10 +19,8 @@ struct GranjaAtestada {
 
 inline const GranjaAtestada kGranjasAtestadas[] = {
     // 87 cows and more sold at 420 kg and 2,100 $/kg: sales past 10,000,000.
-    {"grande", 12000, 2100, 1500000, 0},
-    {"toro caro", 1000, 1200, 1500000, 0},
-    {"12 costos", 1000, 1200, 900000, 12},
-    {"55 costos", 12000, 2100, 1500000, 55},
+    {"grande", 12000, 2100, 1500000, 0},           {"toro caro", 1000, 1200, 1500000, 0},
+    {"12 costos", 1000, 1200, 900000, 12},         {"55 costos", 12000, 2100, 1500000, 55},
     {"200 recursos", 1000, 1200, 900000, 12, 200},
 };
 

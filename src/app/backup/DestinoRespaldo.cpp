@@ -24,12 +24,14 @@ QString carpetaReal(const QString& carpeta) {
 }
 
 bool dentroDe(const QString& carpeta, const QString& raiz) {
-    return carpeta == raiz || carpeta.startsWith(raiz.endsWith(QLatin1Char('/')) ? raiz : raiz + '/');
+    return carpeta == raiz ||
+           carpeta.startsWith(raiz.endsWith(QLatin1Char('/')) ? raiz : raiz + '/');
 }
 
 // Two names of one file (a link of either kind).
 bool mismoArchivo(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;

@@ -10,11 +10,11 @@
 #include <exception>
 #include <optional>
 
-#include "app/Producto.h"
+#include "BaseIntegra.h"
 #include "ComprobarBase.h"
+#include "app/Producto.h"
 #include "app/backup/CopiarArchivo.h"
 #include "app/backup/DestinoRespaldo.h"
-#include "BaseIntegra.h"
 #include "app/backup/Temporales.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/dataset/DataError.h"
@@ -167,7 +167,8 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
         danada = QFileInfo::exists(base) && !BaseIntegra(base);
         // The archive is made in the temporary folder, then copied beside the chosen name and
         // renamed onto it: the user's file is either the complete backup or what it was.
-        hecho = !danada && ZipArchive::writeSingleFile(t, kBase, base) && CopiarArchivo(t, *destino);
+        hecho =
+            !danada && ZipArchive::writeSingleFile(t, kBase, base) && CopiarArchivo(t, *destino);
     }
     // A close refused (a grid row that cannot be stored) left the connection and the rows as
     // they were: opening again would drop what the user typed.

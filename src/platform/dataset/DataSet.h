@@ -137,7 +137,7 @@ protected:
         Q_UNUSED(values);
         return std::nullopt;
     }
-    virtual void describeFields() {}                        // add fields from the source
+    virtual void describeFields() {}  // add fields from the source
     // True when the fields made at the last open still describe what the source gives now:
     // open then keeps them and skips describeFields().
     virtual bool fieldsStillValid() const { return false; }

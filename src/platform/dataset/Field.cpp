@@ -76,8 +76,7 @@ QVariant Field::coerce(const QVariant& v) const {
             if (tid == QMetaType::Int) return v;
             if (tid == QMetaType::LongLong) {  // as stored: no trip through a double
                 const qlonglong n = v.toLongLong();
-                if (n >= INT_MIN && n <= INT_MAX)
-                    return QVariant(int(n));
+                if (n >= INT_MIN && n <= INT_MAX) return QVariant(int(n));
             }
             if (tid == QMetaType::QString) {
                 double d = 0;

@@ -20,7 +20,7 @@ public:
     const QString& fieldName() const { return name_; }
     FieldType type() const { return type_; }
     int index() const { return index_; }
-    int size() const { return size_; }  // text length limit, 0 = none
+    int size() const { return size_; }           // text length limit, 0 = none
     bool isDynamic() const { return dynamic_; }  // made from the source's columns at open
     bool isCalculated() const { return calculated_; }
     bool isNumeric() const;  // Integer, Float, AutoInc

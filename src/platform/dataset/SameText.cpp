@@ -63,6 +63,5 @@ bool registerSameText(const QSqlDatabase& db) {
     if (!handle) return false;
     return sqlite3_create_function_v2(handle, "same_text", 2,
                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                      nullptr, sameTextSql, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+                                      nullptr, sameTextSql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }

@@ -140,8 +140,7 @@ QString SqlDataSet::tableName() const {
     return QString();
 }
 
-SqlDataSet::Statement* SqlDataSet::preparedStatement(const QString& text,
-                                                     qsizetype params) const {
+SqlDataSet::Statement* SqlDataSet::preparedStatement(const QString& text, qsizetype params) const {
     auto it = statements_.constFind(text);
     if (it == statements_.constEnd()) return nullptr;
     Statement& st = **it;
@@ -271,8 +270,8 @@ void SqlDataSet::describeFields() {
         }
         for (const auto& f : fields())
             if (!f->isCalculated() && !columns.contains(f->fieldName(), Qt::CaseInsensitive))
-                throw DataError(QStringLiteral("%1: no se encontró el campo '%2'")
-                                    .arg(name(), f->fieldName()));
+                throw DataError(
+                    QStringLiteral("%1: no se encontró el campo '%2'").arg(name(), f->fieldName()));
     } catch (...) {
         q.finish();  // the first row stays read otherwise, and with it the file's read lock
         throw;
@@ -332,8 +331,7 @@ std::vector<QVector<QVariant>> SqlDataSet::loadRows() {
         return rows;
     }
     // Fields kept from another text of the same shape now stand for this one.
-    if (describedSql_ != sql_ && fieldsStillValid())
-        describedSql_ = sql_;
+    if (describedSql_ != sql_ && fieldsStillValid()) describedSql_ = sql_;
     try {
         return readRows(runSelect());
     } catch (...) {

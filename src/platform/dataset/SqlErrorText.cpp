@@ -43,11 +43,10 @@ QString sqlErrorText(const QSqlError& error, const QString& databaseFile) {
     bool numeric = false;
     const int extended = error.nativeErrorCode().toInt(&numeric);
     if (numeric && carpetaSoloLectura(extended, databaseFile)) {
-        const QString folder =
-            databaseFile.isEmpty()
-                ? QStringLiteral("de la base de datos")
-                : QStringLiteral("\"%1\"").arg(
-                      QDir::toNativeSeparators(QFileInfo(databaseFile).absolutePath()));
+        const QString folder = databaseFile.isEmpty()
+                                   ? QStringLiteral("de la base de datos")
+                                   : QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(
+                                         QFileInfo(databaseFile).absolutePath()));
         return QStringLiteral(
                    "La carpeta de la base de datos es de solo lectura: no se pueden guardar los "
                    "cambios. Revise los permisos de la carpeta %1.")

@@ -31,8 +31,8 @@ QMetaType typeOfDeclared(const QString& declared) {
     const QString t = declared.toLower();
     if (t == QLatin1String("integer") || t == QLatin1String("int"))
         return QMetaType::fromType<int>();
-    if (t == QLatin1String("double") || t == QLatin1String("float") ||
-        t == QLatin1String("real") || t.startsWith(QLatin1String("numeric")))
+    if (t == QLatin1String("double") || t == QLatin1String("float") || t == QLatin1String("real") ||
+        t.startsWith(QLatin1String("numeric")))
         return QMetaType::fromType<double>();
     if (t == QLatin1String("blob")) return QMetaType::fromType<QByteArray>();
     if (t == QLatin1String("boolean") || t == QLatin1String("bool"))
@@ -76,9 +76,9 @@ SqliteStatement::~SqliteStatement() {
 
 void SqliteStatement::fail(int code, const QString& what) const {
     const QString said = db_ ? utf16Text(sqlite3_errmsg16(db_)) : QString();
-    throw DataError(sqlErrorText(QSqlError(
-        QCoreApplication::translate("QSQLiteResult", what.toUtf8().constData()), said,
-        QSqlError::StatementError, QString::number(code))));
+    throw DataError(sqlErrorText(
+        QSqlError(QCoreApplication::translate("QSQLiteResult", what.toUtf8().constData()), said,
+                  QSqlError::StatementError, QString::number(code))));
 }
 
 bool SqliteStatement::preparedOn(const QSqlDatabase& db) const {
@@ -123,8 +123,8 @@ void SqliteStatement::start(const QVariantList& values) {
                     break;
                 default: {
                     const QString s = v.toString();
-                    rc = sqlite3_bind_text16(stmt_, i + 1, s.utf16(),
-                                             int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                    rc = sqlite3_bind_text16(stmt_, i + 1, s.utf16(), int(s.size() * sizeof(QChar)),
+                                             SQLITE_TRANSIENT);
                     break;
                 }
             }
@@ -151,9 +151,9 @@ void SqliteStatement::step() {
     }
     const QString said = utf16Text(sqlite3_errmsg16(db_));
     sqlite3_reset(stmt_);
-    throw DataError(sqlErrorText(
-        QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"), said,
-                  QSqlError::ConnectionError, QString::number(rc))));
+    throw DataError(
+        sqlErrorText(QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"),
+                               said, QSqlError::ConnectionError, QString::number(rc))));
 }
 
 void SqliteStatement::finish() {

@@ -15,7 +15,8 @@
 template <typename F>
 class ScopeGuard {
 public:
-    explicit ScopeGuard(F action) : action_(std::move(action)), pending_(std::uncaught_exceptions()) {}
+    explicit ScopeGuard(F action)
+        : action_(std::move(action)), pending_(std::uncaught_exceptions()) {}
     ~ScopeGuard() noexcept(false) {
         if (std::uncaught_exceptions() > pending_) {
             try {

@@ -40,16 +40,24 @@ TEST_F(FieldTest, TextIsReadAsTheFieldTypeOrRefusedBeforeAnythingChanges) {
         QVariant expected;  // invalid: refused with a conversion error
     };
     const Case cases[] = {
-        {"F", "1,5", 1.5},   {"F", "-2,25", -2.25},
-        {"F", "abc", {}},    {"F", "1,5,2", {}},
-        {"I", "12", 12},     {"I", "-3", -3},
-        {"I", "2,5", {}},    {"I", "x", {}},
-        {"B", "Sí", true},   {"B", "No", false},
-        {"B", "quizás", {}}, {"S", "abcdefgh", QStringLiteral("abcde")},  // cut to the field's size
+        {"F", "1,5", 1.5},
+        {"F", "-2,25", -2.25},
+        {"F", "abc", {}},
+        {"F", "1,5,2", {}},
+        {"I", "12", 12},
+        {"I", "-3", -3},
+        {"I", "2,5", {}},
+        {"I", "x", {}},
+        {"B", "Sí", true},
+        {"B", "No", false},
+        {"B", "quizás", {}},
+        {"S", "abcdefgh", QStringLiteral("abcde")},  // cut to the field's size
         // A text takes only what typing gives: no tab, line break or ESC; a character of two
         // units is one character.
-        {"S", "a\tb", {}},  {"S", "a\nb", {}},
-        {"S", "\x1b", {}},   {"S", "ñ\U0001F600", QString::fromUtf8("ñ\U0001F600")},
+        {"S", "a\tb", {}},
+        {"S", "a\nb", {}},
+        {"S", "\x1b", {}},
+        {"S", "ñ\U0001F600", QString::fromUtf8("ñ\U0001F600")},
     };
     const QVariant before[] = {7.0, 7, true, QStringLiteral("zz")};
     for (const Case& c : cases) {
@@ -159,8 +167,8 @@ TEST_F(FieldTest, StoredValuesAreTakenAsTheFieldType) {
 // A typed number the column cannot hold is refused with nothing changed, whichever way the text
 // comes in (read by the field itself or by a set-text handler, which then never sees it): an
 // integer past 32 bits; in a single-precision dataset, a real past single precision's largest
-// figure or below its smallest normal one, and a whole number as small. Texts that are no number are the reading's own
-// business (the handler may read them its way).
+// figure or below its smallest normal one, and a whole number as small. Texts that are no number
+// are the reading's own business (the handler may read them its way).
 TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
     enum Kind { Taken, PastRange, NoNumber };
     struct Case {

@@ -669,11 +669,20 @@ TEST_F(SqlFixture, RequeryRowReadsOneRowAgainAndPutsItInPlace) {
         QStringList expected;
     };
     const Step steps[] = {
-        {"renamed, moves to the end", "UPDATE Items SET Name='z' WHERE ItemID=1", 1, 2,
+        {"renamed, moves to the end",
+         "UPDATE Items SET Name='z' WHERE ItemID=1",
+         1,
+         2,
          {"b", "c", "z"}},
-        {"added, first", "INSERT INTO Items (ItemID, Name) VALUES (9, 'A')", 9, 0,
+        {"added, first",
+         "INSERT INTO Items (ItemID, Name) VALUES (9, 'A')",
+         9,
+         0,
          {"A", "b", "c", "z"}},
-        {"added, in between", "INSERT INTO Items (ItemID, Name) VALUES (8, 'bb')", 8, 2,
+        {"added, in between",
+         "INSERT INTO Items (ItemID, Name) VALUES (8, 'bb')",
+         8,
+         2,
          {"A", "b", "bb", "c", "z"}},
         {"deleted", "DELETE FROM Items WHERE ItemID=3", 3, std::nullopt, {"A", "b", "bb", "z"}},
         // Gone from the file while a place is asked for: every row is read.

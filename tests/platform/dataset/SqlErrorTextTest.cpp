@@ -64,7 +64,8 @@ TEST_F(SqlErrorTextTest, TheFilesCommonConditionsInSpanishAnyOtherFailureWithIts
 TEST_F(SqlErrorTextTest, AFolderThatCannotBeWrittenIsNamedNotTheFile) {
     const QString esperado =
         "La carpeta de la base de datos es de solo lectura: no se pueden guardar los cambios. "
-        "Revise los permisos de la carpeta \"" + QDir::toNativeSeparators(folder()) + "\".";
+        "Revise los permisos de la carpeta \"" +
+        QDir::toNativeSeparators(folder()) + "\".";
     {
         // The permissions, as for a user who may not write there.
         CarpetaSoloLectura carpeta(folder());
@@ -80,8 +81,8 @@ TEST_F(SqlErrorTextTest, AFolderThatCannotBeWrittenIsNamedNotTheFile) {
         ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount(ruta.constData(), ruta.constData(), nullptr, MS_BIND, nullptr) != 0)
         GTEST_SKIP() << "no file system of its own can be mounted here";
-    const bool soloLectura = ::mount(nullptr, ruta.constData(), nullptr,
-                                     MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    const bool soloLectura =
+        ::mount(nullptr, ruta.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
     const QString texto = storeOneRow(14);
     ::umount2(ruta.constData(), MNT_DETACH);
     ASSERT_TRUE(soloLectura);
@@ -101,7 +102,8 @@ TEST_F(SqlErrorTextTest, AFileDeletedOrReplacedWhileOpenIsSaidSo) {
     };
     const Case cases[] = {
         {"deleted", [&] { ASSERT_TRUE(QFile::remove(path)); }},
-        {"replaced", [&] {
+        {"replaced",
+         [&] {
              ASSERT_TRUE(QFile::copy(path, other));
              ASSERT_TRUE(QFile::remove(path));
              ASSERT_TRUE(QFile::rename(other, path));

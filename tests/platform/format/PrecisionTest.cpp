@@ -33,7 +33,8 @@ TEST(Precision, OverflowedResults) {
                           std::numeric_limits<long double>::quiet_NaN(),
                           -std::numeric_limits<long double>::infinity()})
         EXPECT_TRUE(Desbordado(x)) << double(x);
-    for (long double x : {0.0L, 3.4e38L, -3.4e38L, 1e-45L, (long double)std::nextafter(FLT_MAX, 0.f)})
+    for (long double x :
+         {0.0L, 3.4e38L, -3.4e38L, 1e-45L, (long double)std::nextafter(FLT_MAX, 0.f)})
         EXPECT_FALSE(Desbordado(x)) << double(x);
 }
 

@@ -1,5 +1,5 @@
-#include <functional>
 #include <QAbstractItemView>
+#include <functional>
 
 #include "WidgetFixture.h"
 #include "platform/dataset/Field.h"
@@ -142,7 +142,8 @@ TEST_F(DbLookupComboTest, ItemsFollowEveryChangeOfTheList) {
              exec("UPDATE Models SET ModelName = 'Beta 2' WHERE ModelID = 2");
              models->refresh();
          },
-         {"1 Alfa", "2 Beta 2", "3 Gama"}, "Beta 2"},
+         {"1 Alfa", "2 Beta 2", "3 Gama"},
+         "Beta 2"},
         {"renamed through the list",
          [&] {
              models->first();
@@ -150,89 +151,105 @@ TEST_F(DbLookupComboTest, ItemsFollowEveryChangeOfTheList) {
              models->fieldByName("ModelName")->setAsString(QStringLiteral("Alef"));
              models->post();
          },
-         {"1 Alef", "2 Beta 2", "3 Gama"}, "Beta 2"},
+         {"1 Alef", "2 Beta 2", "3 Gama"},
+         "Beta 2"},
         {"a model added in the file, list re-queried",
          [&] {
              exec("INSERT INTO Models (ModelName) VALUES ('Delta')");
              models->requery();
          },
-         {"1 Alef", "2 Beta 2", "3 Gama", "4 Delta"}, "Beta 2"},
+         {"1 Alef", "2 Beta 2", "3 Gama", "4 Delta"},
+         "Beta 2"},
         {"one deleted and one added in the file: same count, other rows",
          [&] {
              exec("DELETE FROM Models WHERE ModelID = 3");
              exec("INSERT INTO Models (ModelName) VALUES ('Epsilon')");
              models->refresh();
          },
-         {"1 Alef", "2 Beta 2", "4 Delta", "5 Epsilon"}, "Beta 2"},
+         {"1 Alef", "2 Beta 2", "4 Delta", "5 Epsilon"},
+         "Beta 2"},
         {"the shown one deleted through the list",
          [&] {
              models->locate("ModelID", 2);
              models->remove();
          },
-         {"1 Alef", "4 Delta", "5 Epsilon"}, ""},
+         {"1 Alef", "4 Delta", "5 Epsilon"},
+         ""},
         // A changed count keeps the matching items at both ends: each place must come out right.
         {"one put in between",
          [&] {
              exec("INSERT INTO Models (ModelID, ModelName) VALUES (3, 'Gama 2')");
              models->requery();
          },
-         {"1 Alef", "3 Gama 2", "4 Delta", "5 Epsilon"}, ""},
+         {"1 Alef", "3 Gama 2", "4 Delta", "5 Epsilon"},
+         ""},
         {"one in the middle deleted through the list",
          [&] {
              models->locate("ModelID", 4);
              models->remove();
          },
-         {"1 Alef", "3 Gama 2", "5 Epsilon"}, ""},
+         {"1 Alef", "3 Gama 2", "5 Epsilon"},
+         ""},
         {"one put in first, two after it taken out",
          [&] {
              exec("INSERT INTO Models (ModelID, ModelName) VALUES (0, 'Cero')");
              exec("DELETE FROM Models WHERE ModelID IN (3, 4)");
              models->requery();
          },
-         {"0 Cero", "1 Alef", "5 Epsilon"}, ""},
+         {"0 Cero", "1 Alef", "5 Epsilon"},
+         ""},
         {"the first and the last taken out",
          [&] {
              exec("DELETE FROM Models WHERE ModelID IN (0, 5)");
              models->requery();
          },
-         {"1 Alef"}, ""},
+         {"1 Alef"},
+         ""},
         {"one added while the other was renamed",
          [&] {
              exec("UPDATE Models SET ModelName = 'Uno' WHERE ModelID = 1");
              exec("INSERT INTO Models (ModelID, ModelName) VALUES (7, 'Siete')");
              models->requery();
          },
-         {"1 Uno", "7 Siete"}, ""},
+         {"1 Uno", "7 Siete"},
+         ""},
         {"same names, keys changed",
          [&] {
              exec("UPDATE Models SET ModelID = 8 WHERE ModelID = 7");
              exec("INSERT INTO Models (ModelID, ModelName) VALUES (9, 'Uno')");
              models->requery();
          },
-         {"1 Uno", "8 Siete", "9 Uno"}, ""},
+         {"1 Uno", "8 Siete", "9 Uno"},
+         ""},
         // One row read again: the items follow the rows put in and taken out.
         {"one read again and put in between",
          [&] {
              exec("INSERT INTO Models (ModelID, ModelName) VALUES (5, 'Cinco')");
              models->requeryRow(5, 1);
          },
-         {"1 Uno", "5 Cinco", "8 Siete", "9 Uno"}, ""},
+         {"1 Uno", "5 Cinco", "8 Siete", "9 Uno"},
+         ""},
         {"one read again and moved first",
          [&] {
              exec("UPDATE Models SET ModelName = 'Nueve' WHERE ModelID = 9");
              models->requeryRow(9, 0);
          },
-         {"9 Nueve", "1 Uno", "5 Cinco", "8 Siete"}, ""},
+         {"9 Nueve", "1 Uno", "5 Cinco", "8 Siete"},
+         ""},
         {"one taken out",
          [&] {
              exec("DELETE FROM Models WHERE ModelID = 5");
              models->requeryRow(5, std::nullopt);
          },
-         {"9 Nueve", "1 Uno", "8 Siete"}, ""},
-        {"all taken out", [&] {
+         {"9 Nueve", "1 Uno", "8 Siete"},
+         ""},
+        {"all taken out",
+         [&] {
              exec("DELETE FROM Models");
              models->requery();
-         }, {}, ""},
+         },
+         {},
+         ""},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);

@@ -36,7 +36,8 @@ TEST(WaitCursor, ShownNowLetsPendingEventsRun) {
     for (const auto when : {WaitCursor::Show::Later, WaitCursor::Show::Now}) {
         QObject target;
         bool ran = false;
-        QMetaObject::invokeMethod(&target, [&] { ran = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &target, [&] { ran = true; }, Qt::QueuedConnection);
         WaitCursor w(when);
         EXPECT_EQ(ran, when == WaitCursor::Show::Now);
     }

@@ -67,7 +67,8 @@ QString MensajeArchivoAjeno(ArchivoAjeno tipo) {
         case ArchivoAjeno::AlgunasTablas:
         case ArchivoAjeno::SinUnaColumna:
         case ArchivoAjeno::DeOtroPrograma:
-            return QStringLiteral("El archivo de la base de datos no es una base de datos de Tulve.");
+            return QStringLiteral(
+                "El archivo de la base de datos no es una base de datos de Tulve.");
         case ArchivoAjeno::Danado:
             return QStringLiteral("El archivo de la base de datos está dañado.");
     }
@@ -76,12 +77,18 @@ QString MensajeArchivoAjeno(ArchivoAjeno tipo) {
 
 const char* NombreArchivoAjeno(ArchivoAjeno tipo) {
     switch (tipo) {
-        case ArchivoAjeno::CeroBytes: return "zero bytes";
-        case ArchivoAjeno::SqliteSinTablas: return "SQLite without tables";
-        case ArchivoAjeno::AlgunasTablas: return "only some of Tulve's tables";
-        case ArchivoAjeno::SinUnaColumna: return "a table short of a column";
-        case ArchivoAjeno::DeOtroPrograma: return "another program's database";
-        case ArchivoAjeno::Danado: return "damaged";
+        case ArchivoAjeno::CeroBytes:
+            return "zero bytes";
+        case ArchivoAjeno::SqliteSinTablas:
+            return "SQLite without tables";
+        case ArchivoAjeno::AlgunasTablas:
+            return "only some of Tulve's tables";
+        case ArchivoAjeno::SinUnaColumna:
+            return "a table short of a column";
+        case ArchivoAjeno::DeOtroPrograma:
+            return "another program's database";
+        case ArchivoAjeno::Danado:
+            return "damaged";
     }
     return "";
 }

@@ -10,7 +10,7 @@
 class TempDatabase {
 public:
     TempDatabase();
-    QString dir() const { return dir_.path() + "/"; }   // plays the role of DirDatos
+    QString dir() const { return dir_.path() + "/"; }  // plays the role of DirDatos
     QString file() const { return dir() + "tulve.mdb"; }
     // Adds a model with the default rows; answers its DatoID.
     int addModel(const QString& name);

@@ -22,7 +22,10 @@ struct PieLabel {
 class Pie {
 public:
     Pie(ChartCanvas& canvas, const ChartSeries& s, const QRectF& plot)
-        : cv_(canvas), s_(s), plot_(plot), marks_(ChartPainter::markTexts(canvas.figures().series[0], canvas.locale())) {}
+        : cv_(canvas),
+          s_(s),
+          plot_(plot),
+          marks_(ChartPainter::markTexts(canvas.figures().series[0], canvas.locale())) {}
 
     QPainterPath draw() {
         shape_ = shape();
