@@ -83,4 +83,26 @@ TEST_F(GridsSoloLectura, ABackupThatCannotStoreAPendingRowKeepsIt) {
     EXPECT_EQ(campo(dm().tabSuperficie, "SuperficieSuperficie").asInteger(), 700);
 }
 
+// So does a restore, which replaces nothing then.
+TEST_F(GridsSoloLectura, ARestoreThatCannotStoreAPendingRowKeepsIt) {
+    const QString copia = f->appData.path() + "/copia.tulve";
+    dialogs().fileAnswers = {copia};
+    w->mnuBackup->trigger();
+    ASSERT_TRUE(QFile::exists(copia));
+
+    CarpetaSoloLectura soloLectura(carpeta());
+    ASSERT_TRUE(soloLectura.cerrada());
+    celda(w->dbgSuperficie, 1, Superficie);
+    teclear("700");
+    tecla(Qt::Key_Tab);
+    dialogs().clear();
+    dialogs().questionAnswers = {true, true};
+    dialogs().fileAnswers = {copia};
+    w->mnuRestore->trigger();
+
+    EXPECT_EQ(mensajes(), QStringList{textoCarpeta()});
+    EXPECT_EQ(dm().tabSuperficie->state(), DataSetState::Edit);
+    EXPECT_EQ(campo(dm().tabSuperficie, "SuperficieSuperficie").asInteger(), 700);
+}
+
 }  // namespace

@@ -248,7 +248,9 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
     }
     const bool reemplazada = !errorCierre && !aviso;
 
-    const auto errorConexion = intentar(e.ConectarBase);
+    // A failed close closed nothing: opening again would read the rows anew over what the grids
+    // could not store.
+    const auto errorConexion = errorCierre ? std::nullopt : intentar(e.ConectarBase);
     std::optional<QString> errorCalculo;
     if (reemplazada && !errorConexion) errorCalculo = intentar(e.ActualizarTrasRecuperar);
     cursor.restore();
