@@ -183,6 +183,12 @@ void exigirTablaSimple(sqlite3* c, const QString& tabla) {
             .simplified()
             .startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
         throw Rechazo{};
+    // A computed column would run the backup's own expression for every row read.
+    const Sentencia calculadas = preparar(
+        c, QStringLiteral("SELECT 1 FROM pragma_table_xinfo(?1, 'origen') WHERE hidden IN (2, 3)"));
+    comprobar(sqlite3_bind_text(calculadas.get(), 1, nombre.constData(), int(nombre.size()),
+                                SQLITE_TRANSIENT));
+    if (comprobar(sqlite3_step(calculadas.get())) == SQLITE_ROW) throw Rechazo{};
 }
 
 // The models take the keys 1, 2, ... in the order of their keys in the backup (a key that is
@@ -305,6 +311,21 @@ bool BaseIntegra(const QString& path) {
     try {
         const Conexion c = abrir(path, SQLITE_OPEN_READWRITE);
         ejecutar(c.get(), QStringLiteral("PRAGMA query_only = 1"));
+        // The check would run the schema's own expressions for every row (computed columns,
+        // indexes on expressions or of some rows only, CHECK constraints): a file whose schema
+        // has the first two is none the program wrote, and CHECK constraints are left unchecked.
+        const Sentencia calculos = preparar(
+            c.get(),
+            QStringLiteral(
+                "SELECT EXISTS (SELECT 1 FROM sqlite_master AS m, pragma_table_xinfo(m.name) "
+                "WHERE m.type = 'table' AND hidden IN (2, 3)) OR EXISTS (SELECT 1 FROM "
+                "sqlite_master AS m, pragma_index_list(m.name) WHERE m.type = 'table' AND "
+                "partial) OR EXISTS (SELECT 1 FROM sqlite_master AS m, "
+                "pragma_index_xinfo(m.name) WHERE m.type = 'index' AND cid = -2)"));
+        if (comprobar(sqlite3_step(calculos.get())) != SQLITE_ROW ||
+            sqlite3_column_int(calculos.get(), 0) != 0)
+            return false;
+        ejecutar(c.get(), QStringLiteral("PRAGMA ignore_check_constraints = 1"));
         const Sentencia s = preparar(c.get(), QStringLiteral("PRAGMA integrity_check"));
         return comprobar(sqlite3_step(s.get())) == SQLITE_ROW &&
                textoDe(s.get(), 0) == QLatin1String("ok") &&

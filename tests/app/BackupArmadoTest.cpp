@@ -115,6 +115,11 @@ const Armado kArmados[] = {
      {"CREATE TABLE Relleno (b BLOB)", "INSERT INTO Relleno VALUES (zeroblob(1500000))",
       "DROP TABLE Relleno"},
      true},
+    // Expressions that reading or checking the file would compute for every row, at any cost.
+    {"computed column and index on an expression",
+     {"CREATE TABLE Otra (a INTEGER, b AS (a * 2) NOT NULL)", "INSERT INTO Otra (a) VALUES (1)",
+      "CREATE INDEX Calculado ON Superficies (SuperficieID * 2)"},
+     false},
     // What a user reaches by typing, pasting, the pick lists and the model commands.
     {"figures and names a user can type",
      {"UPDATE Datos SET DatoModeloNombre = '   ', DatoPorcPrenez = -5, DatoVidaToros = "
