@@ -34,6 +34,9 @@ using Sentencia = std::unique_ptr<sqlite3_stmt, Finalizar>;
 // No row of the program comes near it (a name of the longest the name box takes is under
 // 100 kB): a value or row past it is refused as it is read, before it is held in memory.
 constexpr int kLargoMaximo = 1 << 20;
+// Three times the rows of 10,000 models, the largest database the program is measured with:
+// past it a restore would take more than a few seconds.
+constexpr qint64 kFilasMaximas = 1000000;
 
 int comprobar(int rc) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
@@ -276,8 +279,16 @@ void copiar(const QString& origen, const QString& destino) {
             return copiado.columnas[size_t(i)].regla->clase == ClaseColumna::ClaveModelo;
         });
     });
+    qint64 filas = 0;
     for (const Tabla& t : tablas) {
         exigirTablaSimple(c.get(), t.nombre);
+        const Sentencia n = preparar(
+            c.get(), QStringLiteral("SELECT COUNT(*) FROM origen.%1").arg(citado(t.nombre)));
+        comprobar(sqlite3_step(n.get()));
+        filas += sqlite3_column_int64(n.get(), 0);
+    }
+    if (filas > kFilasMaximas) throw Rechazo{};
+    for (const Tabla& t : tablas) {
         numerarModelos(c.get(), t, copiado);
         copiarTabla(c.get(), t, copiado);
     }

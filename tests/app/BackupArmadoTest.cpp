@@ -120,6 +120,11 @@ const Armado kArmados[] = {
      {"CREATE TABLE Otra (a INTEGER, b AS (a * 2) NOT NULL)", "INSERT INTO Otra (a) VALUES (1)",
       "CREATE INDEX Calculado ON Superficies (SuperficieID * 2)"},
      false},
+    // More rows in one model's grid than anyone types: the window reads them whole.
+    {"10,001 costs in one model",
+     {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10001) INSERT "
+      "INTO Costos (CostoDatoID, CostoTipo, CostoNombre) SELECT 1, 'C', 'Sanidad' FROM n"},
+     false},
     // What a user reaches by typing, pasting, the pick lists and the model commands.
     {"figures and names a user can type",
      {"UPDATE Datos SET DatoModeloNombre = '   ', DatoPorcPrenez = -5, DatoVidaToros = "
