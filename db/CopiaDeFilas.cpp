@@ -34,6 +34,9 @@ using Sentencia = std::unique_ptr<sqlite3_stmt, Finalizar>;
 // No row of the program comes near it (a name of the longest the name box takes is under
 // 100 kB): a value or row past it is refused as it is read, before it is held in memory.
 constexpr int kLargoMaximo = 1 << 20;
+// Three times the rows of 10,000 models, the largest database the program is measured with:
+// past it a restore would take more than a few seconds.
+constexpr qint64 kFilasMaximas = 1000000;
 
 int comprobar(int rc) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
@@ -183,6 +186,12 @@ void exigirTablaSimple(sqlite3* c, const QString& tabla) {
             .simplified()
             .startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
         throw Rechazo{};
+    // A computed column would run the backup's own expression for every row read.
+    const Sentencia calculadas = preparar(
+        c, QStringLiteral("SELECT 1 FROM pragma_table_xinfo(?1, 'origen') WHERE hidden IN (2, 3)"));
+    comprobar(sqlite3_bind_text(calculadas.get(), 1, nombre.constData(), int(nombre.size()),
+                                SQLITE_TRANSIENT));
+    if (comprobar(sqlite3_step(calculadas.get())) == SQLITE_ROW) throw Rechazo{};
 }
 
 // The models take the keys 1, 2, ... in the order of their keys in the backup (a key that is
@@ -270,8 +279,16 @@ void copiar(const QString& origen, const QString& destino) {
             return copiado.columnas[size_t(i)].regla->clase == ClaseColumna::ClaveModelo;
         });
     });
+    qint64 filas = 0;
     for (const Tabla& t : tablas) {
         exigirTablaSimple(c.get(), t.nombre);
+        const Sentencia n = preparar(
+            c.get(), QStringLiteral("SELECT COUNT(*) FROM origen.%1").arg(citado(t.nombre)));
+        comprobar(sqlite3_step(n.get()));
+        filas += sqlite3_column_int64(n.get(), 0);
+    }
+    if (filas > kFilasMaximas) throw Rechazo{};
+    for (const Tabla& t : tablas) {
         numerarModelos(c.get(), t, copiado);
         copiarTabla(c.get(), t, copiado);
     }
@@ -305,6 +322,21 @@ bool BaseIntegra(const QString& path) {
     try {
         const Conexion c = abrir(path, SQLITE_OPEN_READWRITE);
         ejecutar(c.get(), QStringLiteral("PRAGMA query_only = 1"));
+        // The check would run the schema's own expressions for every row (computed columns,
+        // indexes on expressions or of some rows only, CHECK constraints): a file whose schema
+        // has the first two is none the program wrote, and CHECK constraints are left unchecked.
+        const Sentencia calculos = preparar(
+            c.get(),
+            QStringLiteral(
+                "SELECT EXISTS (SELECT 1 FROM sqlite_master AS m, pragma_table_xinfo(m.name) "
+                "WHERE m.type = 'table' AND hidden IN (2, 3)) OR EXISTS (SELECT 1 FROM "
+                "sqlite_master AS m, pragma_index_list(m.name) WHERE m.type = 'table' AND "
+                "partial) OR EXISTS (SELECT 1 FROM sqlite_master AS m, "
+                "pragma_index_xinfo(m.name) WHERE m.type = 'index' AND cid = -2)"));
+        if (comprobar(sqlite3_step(calculos.get())) != SQLITE_ROW ||
+            sqlite3_column_int(calculos.get(), 0) != 0)
+            return false;
+        ejecutar(c.get(), QStringLiteral("PRAGMA ignore_check_constraints = 1"));
         const Sentencia s = preparar(c.get(), QStringLiteral("PRAGMA integrity_check"));
         return comprobar(sqlite3_step(s.get())) == SQLITE_ROW &&
                textoDe(s.get(), 0) == QLatin1String("ok") &&

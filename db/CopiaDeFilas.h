@@ -8,7 +8,8 @@ enum class Copia { Hecha, Rechazada, SinEspacio };
 // held to its column's rule (ReglasColumnas). The new file numbers the rows anew, in the order
 // of their keys: each detail row goes with its model, and the current-model row names the same
 // model under its new key. Rechazada at the first value no command or cell could have stored, a
-// table missing or not a plain table, a column missing, a detail row of no model, a file whose
+// table missing or not a plain table or with computed columns, more than 1,000,000 rows in
+// all, a column missing, a detail row of no model, a file whose
 // texts are not UTF-8 (the program writes no other) or one that does not read; SinEspacio when
 // destino's disk is full. Other tables, columns, indexes, triggers and views of origen are left
 // behind. destino is removed unless Hecha.

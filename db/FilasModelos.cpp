@@ -89,6 +89,18 @@ bool costosConocidos(QSqlQuery& q) {
                                      "CostoTipo COLLATE NOCASE NOT IN ('C', 'E')"));
 }
 
+// No grid of a model is ever typed this long; the window reads a model's rows whole.
+constexpr int kFilasPorModelo = 10000;
+
+bool filasPorModelo(QSqlQuery& q) {
+    for (const Detalle& d : {kRecursos, kCostos})
+        if (!ninguna(q, QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING COUNT(*) > %3")
+                            .arg(QLatin1String(d.tabla), QLatin1String(d.modelo))
+                            .arg(kFilasPorModelo)))
+            return false;
+    return true;
+}
+
 bool modeloActual(QSqlQuery& q) {
     return q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM Estado) = 1 AND EXISTS "
                                  "(SELECT 1 FROM Estado JOIN Datos ON DatoID = EstadoDatoID)")) &&
@@ -99,5 +111,5 @@ bool modeloActual(QSqlQuery& q) {
 
 bool FilasComoLasDelPrograma(QSqlQuery& q) {
     return modeloActual(q) && sinHuerfanas(q) && categoriasFijas(q) && haciendasFijas(q) &&
-           recursosForrajeros(q) && costosConocidos(q);
+           recursosForrajeros(q) && costosConocidos(q) && filasPorModelo(q);
 }

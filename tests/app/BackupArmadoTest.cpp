@@ -115,6 +115,16 @@ const Armado kArmados[] = {
      {"CREATE TABLE Relleno (b BLOB)", "INSERT INTO Relleno VALUES (zeroblob(1500000))",
       "DROP TABLE Relleno"},
      true},
+    // Expressions that reading or checking the file would compute for every row, at any cost.
+    {"computed column and index on an expression",
+     {"CREATE TABLE Otra (a INTEGER, b AS (a * 2) NOT NULL)", "INSERT INTO Otra (a) VALUES (1)",
+      "CREATE INDEX Calculado ON Superficies (SuperficieID * 2)"},
+     false},
+    // More rows in one model's grid than anyone types: the window reads them whole.
+    {"10,001 costs in one model",
+     {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10001) INSERT "
+      "INTO Costos (CostoDatoID, CostoTipo, CostoNombre) SELECT 1, 'C', 'Sanidad' FROM n"},
+     false},
     // What a user reaches by typing, pasting, the pick lists and the model commands.
     {"figures and names a user can type",
      {"UPDATE Datos SET DatoModeloNombre = '   ', DatoPorcPrenez = -5, DatoVidaToros = "
