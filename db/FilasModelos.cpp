@@ -90,7 +90,7 @@ bool costosConocidos(QSqlQuery& q) {
 }
 
 // No grid of a model is ever typed this long; the window reads a model's rows whole.
-constexpr int kFilasPorModelo = 10000;
+constexpr int kFilasPorModelo = 100000;
 
 bool filasPorModelo(QSqlQuery& q) {
     for (const Detalle& d : {kRecursos, kCostos})

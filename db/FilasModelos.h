@@ -11,7 +11,7 @@ class QSqlQuery;
 //   one away);
 // - every cost is a production or a structure cost, every forage row is a resource or a
 //   supplement;
-// - no model has more than 10,000 forage rows or costs;
+// - no model has more than 100,000 forage rows or costs;
 // - the one current-model row names an existing model.
 // Types and categories are compared as the program's conditions compare them: in any letter
 // case; the category codes as stored, in upper case.

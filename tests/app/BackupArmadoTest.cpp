@@ -121,8 +121,8 @@ const Armado kArmados[] = {
       "CREATE INDEX Calculado ON Superficies (SuperficieID * 2)"},
      false},
     // More rows in one model's grid than anyone types: the window reads them whole.
-    {"10,001 costs in one model",
-     {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10001) INSERT "
+    {"100,001 costs in one model",
+     {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100001) INSERT "
       "INTO Costos (CostoDatoID, CostoTipo, CostoNombre) SELECT 1, 'C', 'Sanidad' FROM n"},
      false},
     // What a user reaches by typing, pasting, the pick lists and the model commands.
