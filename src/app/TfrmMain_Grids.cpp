@@ -180,8 +180,9 @@ bool TfrmMain::GuardarFila(DataSet& ds) {
 // --- Key down.
 
 void TfrmMain::dbgSuperficieKeyDown(DbGrid&, int& Key, Qt::KeyboardModifiers Shift) {
-    // No row is inserted or deleted from the keyboard.
-    if (esCtrlSupr(Key, Shift) || Key == Qt::Key_Insert) Key = DbGrid::SwallowKey;
+    // No row is inserted or deleted from the keyboard; Shift+Insert pastes into the cell.
+    if (esCtrlSupr(Key, Shift) || (Key == Qt::Key_Insert && !(Shift & Qt::ShiftModifier)))
+        Key = DbGrid::SwallowKey;
 }
 
 void TfrmMain::dbgDatosSuplementosxKeyDown(DbGrid&, int& Key, Qt::KeyboardModifiers Shift) {

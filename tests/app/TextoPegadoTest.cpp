@@ -147,6 +147,8 @@ TEST_F(TextoPegado, GridCellsTakeWhatTypingWouldGive) {
         // The point becomes the decimal comma, as the key does.
         {w->dbgSuperficie, 0, 1, "SuperficieSuperficie", "Superficies", "SuperficieID", "12.5",
          Via::CtrlV, tomado("12,5", 12.5)},
+        {w->dbgSuperficie, 0, 1, "SuperficieSuperficie", "Superficies", "SuperficieID", "7.5",
+         Via::ShiftInsert, tomado("7,5", 7.5)},
         {w->dbgSuperficie, 0, 1, "SuperficieSuperficie", "Superficies", "SuperficieID", "1.234,5",
          Via::Menu, tomadoYRechazadoAlDejar("1,234,5")},
         {w->dbgSuperficie, 0, 1, "SuperficieSuperficie", "Superficies", "SuperficieID", "abc",
