@@ -54,6 +54,22 @@ private:
     bool montado_ = false;
 };
 
+// A good database after more empty entries than a plain zip holds (written with libzip, which
+// then adds the zip64 end record).
+QByteArray trasMuchasEntradas(const QString& carpeta, const QByteArray& base) {
+    const QString path = carpeta + "/muchas.zip";
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!z) return {};
+    for (int i = 0; i < 0x10000; ++i)
+        zip_file_add(z, QByteArray::number(i).constData(), zip_source_buffer(z, nullptr, 0, 0), 0);
+    zip_file_add(z, "tulve.mdb", zip_source_buffer(z, base.constData(), base.size(), 0), 0);
+    const bool hecho = zip_close(z) == 0;
+    QByteArray bytes = hecho ? leerArchivo(path) : QByteArray();
+    QFile::remove(path);
+    return bytes;
+}
+
 }  // namespace
 
 TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
@@ -289,6 +305,10 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
         {"database followed by zeros", {{"tulve.mdb", buena + QByteArray(256 * 1024, '\0')}}, {}},
         // Would land on the working database if the stored path were followed.
         {"entry climbing out", {{"../DB/tulve.mdb", bytesAlAzar(3000)}}, {}},
+        // libzip reads every entry the archive declares before anything else.
+        {"more entries than a plain zip holds", {}, trasMuchasEntradas(root.path(), buena)},
+        // Extracted under its own name, which the temporary folder's cleaning does not know.
+        {"database in capitals", {{"Copia/TULVE.MDB", sinEstado}}, {}},
     };
 
     const QByteArray actual = leerArchivo(base);

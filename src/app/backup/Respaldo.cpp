@@ -216,10 +216,14 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
     const QString nueva = e.DirTemporal + kBase + QStringLiteral(".nueva");
     std::optional<QString> aviso;  // what the user is told when nothing was replaced
     bool sinEspacio = false;
-    // The archive's copy goes first, leaving its room on the disk to the rebuilt file.
+    // The archive's copy goes first, leaving its room on the disk to the rebuilt file; the
+    // extracted file goes after it, whatever its name (the temporary folder's cleaning knows
+    // "tulve.mdb" alone, not the archive's "TULVE.MDB").
     auto rehacer = [&](const QString& extraida) {
         QFile::remove(t);
-        return RehacerBaseRecuperada(extraida, nueva);
+        const Copia copia = RehacerBaseRecuperada(extraida, nueva);
+        QFile::remove(extraida);
+        return copia;
     };
     if (errorCierre) {
         // The database may still be in use: leave it alone.

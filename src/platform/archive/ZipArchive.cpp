@@ -8,8 +8,10 @@
 #include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryFile>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -42,7 +44,38 @@ struct ZipCloser {
 };
 using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 
+// A plain zip holds at most this many; libzip reads the whole directory of an archive before
+// anything else, at a cost in time and memory for each entry it declares.
+constexpr quint64 kMaxEntries = 0xFFFF;
+
+// Whether the zip64 end record of each end record in the archive's tail (where libzip looks for
+// them) declares at most kMaxEntries entries; a plain end record cannot declare more.
+bool entriesWithinLimit(const QString& archivePath) {
+    QFile f(archivePath);
+    if (!f.open(QIODevice::ReadOnly)) return true;  // libzip tells why
+    constexpr qint64 kEnd = 22, kLocator = 20, kEnd64 = 56;
+    const qint64 tail = std::min<qint64>(f.size(), 0xFFFF + kEnd + kLocator);
+    if (!f.seek(f.size() - tail)) return false;
+    const QByteArray b = f.read(tail);
+    const char* p = b.constData();
+    for (qsizetype i = b.size() - kEnd; i >= 0; --i) {
+        if (std::memcmp(p + i, "PK\5\6", 4) != 0) continue;
+        if (i < kLocator || std::memcmp(p + i - kLocator, "PK\6\7", 4) != 0) continue;
+        QByteArray end64;
+        if (f.seek(qint64(qFromLittleEndian<quint64>(p + i - kLocator + 8)))) end64 = f.read(kEnd64);
+        if (end64.size() != kEnd64 || !end64.startsWith("PK\6\6") ||
+            std::max(qFromLittleEndian<quint64>(end64.constData() + 24),
+                     qFromLittleEndian<quint64>(end64.constData() + 32)) > kMaxEntries)
+            return false;
+    }
+    return true;
+}
+
 ZipPtr openForReading(const QString& archivePath, QString* error) {
+    if (!entriesWithinLimit(archivePath)) {
+        setError(error, QStringLiteral("Too many entries"));
+        return nullptr;
+    }
     int code = 0;
     zip_t* z =
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);

@@ -5,7 +5,8 @@
 
 // Zip archives through libzip. Every function answers false (or nothing) on failure and, when
 // error is given, puts there a short English description (libzip's own where it has one);
-// callers turn failures into texts of their own.
+// callers turn failures into texts of their own. An archive that declares more than 65,535
+// entries (a plain zip's most) is not read at all.
 namespace ZipArchive {
 
 // Writes archivePath as a new archive holding one entry, entryName, with the bytes of
