@@ -62,7 +62,8 @@ bool entriesWithinLimit(const QString& archivePath) {
         if (std::memcmp(p + i, "PK\5\6", 4) != 0) continue;
         if (i < kLocator || std::memcmp(p + i - kLocator, "PK\6\7", 4) != 0) continue;
         QByteArray end64;
-        if (f.seek(qint64(qFromLittleEndian<quint64>(p + i - kLocator + 8)))) end64 = f.read(kEnd64);
+        if (f.seek(qint64(qFromLittleEndian<quint64>(p + i - kLocator + 8))))
+            end64 = f.read(kEnd64);
         if (end64.size() != kEnd64 || !end64.startsWith("PK\6\6") ||
             std::max(qFromLittleEndian<quint64>(end64.constData() + 24),
                      qFromLittleEndian<quint64>(end64.constData() + 32)) > kMaxEntries)
