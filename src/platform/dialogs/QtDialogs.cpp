@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -58,18 +60,32 @@ QString kindOf(const QString& filter) {
     return QStringLiteral("FileDialogs/") + (m.hasMatch() ? m.captured(1) : filter);
 }
 
+// Runs a modal dialog, then hands the keys back to the widget that had them: without that,
+// a desktop that activates no window when the box closes leaves the keys to nobody, and
+// the next click on a page gives them to whatever that page offers first.
+template <class Dialog>
+int execGivingKeysBack(Dialog& dialog) {
+    const QPointer<QWidget> had = QApplication::focusWidget();
+    const int result = dialog.exec();
+    if (had && had->isVisible() && !QApplication::activeModalWidget()) {
+        had->activateWindow();
+        had->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
 }  // namespace
 
 void QtDialogs::message(const QString& text, const QString& caption, Icon icon) {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent_);
-    box.exec();
+    execGivingKeysBack(box);
 }
 
 bool QtDialogs::question(const QString& text, const QString& caption, Icon icon) {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, parent_);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    return box.exec() == QMessageBox::Yes;
+    return execGivingKeysBack(box) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::inputQuery(const QString& caption, const QString& prompt,
