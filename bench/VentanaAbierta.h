@@ -1,6 +1,8 @@
 #pragma once
 // The real main window, offscreen, over a database file a benchmark makes in a temporary
 // APPDATA, started and active, as the user finds it.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,5 +38,24 @@ struct VentanaAbierta {
     ~VentanaAbierta() {
         win.reset();
         dm.reset();
+    }
+    // Fails the benchmark with the last message the window showed, and forgets what it showed.
+    void sinMensajes(benchmark::State& state) {
+        if (!dialogs.shown.empty()) state.SkipWithError(dialogs.lastText().toStdString().c_str());
+        dialogs.clear();
+    }
+};
+
+// The one window a benchmark program keeps open (V has tamano()): the benchmarks of one size run
+// together, and another size opens the window anew over a file of its own.
+template <class V>
+struct VentanaUnica {
+    std::unique_ptr<V> actual;
+    V& de(int tamano) {
+        if (!actual || actual->tamano() != tamano) {
+            actual.reset();
+            actual = std::make_unique<V>(tamano);
+        }
+        return *actual;
     }
 };

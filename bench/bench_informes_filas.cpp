@@ -63,6 +63,8 @@ struct Ventana : VentanaAbierta {
     PdfExportSettings pdf;
     qint64 bytes = 0;
 
+    int tamano() const { return filas; }
+
     explicit Ventana(int n) : filas(n) {
         CrearBase(archivo(), n);
         static int conexiones = 0;
@@ -75,21 +77,9 @@ struct Ventana : VentanaAbierta {
             bytes = PdfExport::render(r.prepared(), pdf).size();
         };
     }
-    void comprobar(benchmark::State& state) {
-        if (!dialogs.shown.empty()) state.SkipWithError(dialogs.lastText().toStdString().c_str());
-        dialogs.clear();
-    }
 };
 
-std::unique_ptr<Ventana> actual;
-
-Ventana& VentanaDe(int filas) {
-    if (!actual || actual->filas != filas) {
-        actual.reset();
-        actual = std::make_unique<Ventana>(filas);
-    }
-    return *actual;
-}
+VentanaUnica<Ventana> ventana;
 
 // Processor seconds per run of each benchmark and size, for the ratios printed at the end: the
 // machine is shared, and the processor time of the program is what the rows cost.
@@ -98,7 +88,7 @@ std::map<std::string, std::map<int, double>> segundos;
 template <class Accion>
 void Medir(benchmark::State& state, const char* nombre, Accion accion) {
     const int filas = int(state.range(0));
-    Ventana& v = VentanaDe(filas);
+    Ventana& v = ventana.de(filas);
     double total = 0;
     for (auto _ : state) {
         const std::clock_t t0 = std::clock();
@@ -106,7 +96,7 @@ void Medir(benchmark::State& state, const char* nombre, Accion accion) {
         QApplication::processEvents();
         total += double(std::clock() - t0) / CLOCKS_PER_SEC;
     }
-    v.comprobar(state);
+    v.sinMensajes(state);
     segundos[nombre][filas] = total / double(state.iterations());
     state.counters["filas"] = filas;
 }
@@ -137,6 +127,6 @@ void ImprimirRazones() {
 int main(int argc, char** argv) {
     return CorrerBancos(argc, argv, {}, [] {
         ImprimirRazones();
-        actual.reset();
+        ventana.actual.reset();
     });
 }

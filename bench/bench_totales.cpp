@@ -55,6 +55,8 @@ void CrearBase(const QString& path, int filas) {
 struct Ventana : VentanaAbierta {
     int filas;
 
+    int tamano() const { return filas; }
+
     explicit Ventana(int n) : filas(n) {
         CrearBase(archivo(), n);
         abrir(QString("bench-totales-%1").arg(n));
@@ -73,24 +75,15 @@ struct Ventana : VentanaAbierta {
     }
     void comprobar(benchmark::State& state) {
         if (dm->tabSuperficie->recordCount() != filas) state.SkipWithError("rows");
-        if (!dialogs.shown.empty()) state.SkipWithError(dialogs.lastText().toStdString().c_str());
-        dialogs.clear();
+        sinMensajes(state);
     }
 };
 
-std::unique_ptr<Ventana> actual;
-
-Ventana& VentanaDe(int filas) {
-    if (!actual || actual->filas != filas) {
-        actual.reset();
-        actual = std::make_unique<Ventana>(filas);
-    }
-    return *actual;
-}
+VentanaUnica<Ventana> ventana;
 
 // The area of the first row typed and committed with `tecla`.
 void Area(benchmark::State& state, int filas, Qt::Key tecla) {
-    Ventana& v = VentanaDe(filas);
+    Ventana& v = ventana.de(filas);
     DbGrid* g = v.grilla(state);
     int i = 0;
     for (auto _ : state) {
@@ -121,5 +114,5 @@ int main(int argc, char** argv) {
                 ->MinTime(0.2);
         }
     };
-    return CorrerBancos(argc, argv, registrar, [] { actual.reset(); });
+    return CorrerBancos(argc, argv, registrar, [] { ventana.actual.reset(); });
 }

@@ -89,6 +89,8 @@ void CrearBase(const QString& path, int modelos) {
 struct Ventana : VentanaAbierta {
     int modelos;
 
+    int tamano() const { return modelos; }
+
     explicit Ventana(int n) : modelos(n) {
         CrearBase(archivo(), n);
         static int conexiones = 0;
@@ -121,16 +123,7 @@ struct Ventana : VentanaAbierta {
     }
 };
 
-// One window at a time: the benchmarks of one size run together.
-std::unique_ptr<Ventana> actual;
-
-Ventana& VentanaDe(int modelos) {
-    if (!actual || actual->modelos != modelos) {
-        actual.reset();
-        actual = std::make_unique<Ventana>(modelos);
-    }
-    return *actual;
-}
+VentanaUnica<Ventana> ventana;
 
 QWidget* PaginaDe(QWidget* w, QTabWidget* tabs) {
     while (w && w->parentWidget() && w->parentWidget()->parentWidget() != tabs)
@@ -139,7 +132,7 @@ QWidget* PaginaDe(QWidget* w, QTabWidget* tabs) {
 }
 
 void Recalculo(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     for (auto _ : state) {
         v.win->ActualizarCalculos2();
         QApplication::processEvents();
@@ -149,7 +142,7 @@ void Recalculo(benchmark::State& state, int modelos) {
 
 // "Preñez" typed and left with Tab, through the real edit.
 void EditarPrenez(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     DbEdit* e = v.win->edtPorcPrenez;
     v.mostrar(PaginaDe(e, v.win->pgcDatos));
     int i = 0;
@@ -166,7 +159,7 @@ void EditarPrenez(benchmark::State& state, int modelos) {
 
 // The area of the first forage row typed and stored with Enter.
 void EditarCeldaForraje(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     DbGrid* g = v.win->dbgSuperficie;
     v.mostrar(PaginaDe(g, v.win->pgcDatos));
     g->setFocus();
@@ -183,7 +176,7 @@ void EditarCeldaForraje(benchmark::State& state, int modelos) {
 
 // Between model 1 and the last one (with one model, the same model chosen again).
 void CambiarModelo(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     const int otro = v.ultimoId();
     int i = 0;
     for (auto _ : state) v.elegir((++i % 2) ? otro : 1);
@@ -199,7 +192,7 @@ void Eliminar(Ventana& v) {
 
 // The new model is deleted again untimed, so that the file keeps its size.
 void NuevoModelo(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     for (auto _ : state) {
         v.dialogs.inputAnswers.push_back(QStringLiteral("Modelo del banco"));
         v.win->Nuevomodelo1->trigger();
@@ -213,7 +206,7 @@ void NuevoModelo(benchmark::State& state, int modelos) {
 }
 
 void CopiarModelo(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     for (auto _ : state) {
         v.dialogs.questionAnswers.push_back(true);
         v.win->Copiarmodelo1->trigger();
@@ -228,7 +221,7 @@ void CopiarModelo(benchmark::State& state, int modelos) {
 }
 
 void RenombrarModelo(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     int i = 0;
     for (auto _ : state) {
         v.dialogs.inputAnswers.push_back((++i % 2) ? QStringLiteral("Modelo renombrado")
@@ -245,7 +238,7 @@ void RenombrarModelo(benchmark::State& state, int modelos) {
 
 // A model made untimed (a new one, made current), then deleted.
 void EliminarModelo(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     for (auto _ : state) {
         state.PauseTiming();
         v.dialogs.inputAnswers.push_back(QStringLiteral("Modelo del banco"));
@@ -288,7 +281,7 @@ std::vector<std::string> SelectsDelRecalculo(Ventana& v) {
 }
 
 void PisoSQL(benchmark::State& state, int modelos) {
-    Ventana& v = VentanaDe(modelos);
+    Ventana& v = ventana.de(modelos);
     const std::vector<std::string> sqls = SelectsDelRecalculo(v);
     sqlite3* db = nullptr;
     const std::string archivo =
@@ -359,5 +352,5 @@ int main(int argc, char** argv) {
                     ->Unit(benchmark::kMillisecond)
                     ->MinTime(0.2);
     };
-    return CorrerBancos(argc, argv, registrar, [] { actual.reset(); });
+    return CorrerBancos(argc, argv, registrar, [] { ventana.actual.reset(); });
 }
