@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/report/ChartPainter.h"
 #include "platform/report/ReportFont.h"
@@ -38,6 +39,11 @@ int alignmentFlags(const TextItem& t) {
     return flags;
 }
 
+// Whether the text holds a combining mark, which stacks on the letter before it.
+bool conMarcas(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark(); });
+}
+
 }  // namespace
 
 namespace PagePainter {
@@ -70,12 +76,16 @@ void paint(QPainter& painter, const PreparedPage& page, QPointF origin, double u
         QRectF inner = toDevice(t.inner());
         painter.setFont(reportFont(t.font, unitsPerMm, painter.device()));
         painter.setPen(t.color);
+        const QFontMetricsF fm(painter.font(), painter.device());
         QString text = t.text;
-        if (t.elide && !t.wordWrap)
-            text = QFontMetricsF(painter.font(), painter.device())
-                       .elidedText(text, Qt::ElideRight, inner.width());
+        if (t.elide && !t.wordWrap) text = fm.elidedText(text, Qt::ElideRight, inner.width());
         // Glyphs stacked high or deep (a letter under many accents) are cut at the box, lest
         // they cover the lines around it; one line may still run past the sides of its box.
+        // One line of other glyphs stays within its box, and is drawn without a clip of its own.
+        if (!t.wordWrap && fm.height() <= inner.height() && !conMarcas(text)) {
+            painter.drawText(inner, alignmentFlags(t), text);
+            continue;
+        }
         const double past = t.wordWrap ? 0 : wide;
         painter.save();
         painter.setClipRect(box.adjusted(-past, 0, past, 0), Qt::IntersectClip);
