@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <optional>
+#include <system_error>
 
 #include "BaseIntegra.h"
 #include "ComprobarBase.h"
@@ -164,11 +166,19 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
     if (!errorCierre) {
         // A damaged file would be refused by the restore: the user is told now, while the
         // previous backups still hold the data.
-        danada = QFileInfo::exists(base) && !BaseIntegra(base);
+        // The check reads every page, as the archive does: they run side by side.
+        auto integra = [&base] { return !QFileInfo::exists(base) || BaseIntegra(base); };
+        std::future<bool> prueba;
+        try {
+            prueba = std::async(std::launch::async, integra);
+        } catch (const std::system_error&) {
+            // no thread to be had: checked below, after the archive
+        }
         // The archive is made in the temporary folder, then copied beside the chosen name and
         // renamed onto it: the user's file is either the complete backup or what it was.
-        hecho =
-            !danada && ZipArchive::writeSingleFile(t, kBase, base) && CopiarArchivo(t, *destino);
+        const bool archivado = ZipArchive::writeSingleFile(t, kBase, base);
+        danada = !(prueba.valid() ? prueba.get() : integra());
+        hecho = !danada && archivado && CopiarArchivo(t, *destino);
     }
     // A close refused (a grid row that cannot be stored) left the connection and the rows as
     // they were: opening again would drop what the user typed.
