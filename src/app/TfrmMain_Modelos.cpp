@@ -19,9 +19,6 @@ namespace {
 const QString kNombreDelModelo = QStringLiteral("Nombre del modelo");
 const QString kLargoMaximo =
     QStringLiteral("El largo máximo para el nombre del modelo es 50 caracteres");
-const QString kCaracterNoAdmitido = QStringLiteral(
-    "El nombre del modelo no admite tabulaciones, saltos de línea ni otros caracteres que no se "
-    "escriben con el teclado");
 const QString kUnicoModelo = QStringLiteral("No es posible eliminar el único modelo.");
 const QString kAtencion = QStringLiteral("Atención");
 
@@ -39,7 +36,8 @@ std::optional<QString> PedirNombre(TfrmMain& w, const QString& caption, const QS
         }
         // A name pasted into the box may hold what typing never gives; a backup refuses it.
         if (!isTypableText(texto)) {
-            w.dialogs.message(kCaracterNoAdmitido, kTituloAplicacion, Dialogs::Icon::None);
+            w.dialogs.message(untypableTextMessage(QStringLiteral("El nombre del modelo")),
+                              kTituloAplicacion, Dialogs::Icon::None);
             continue;
         }
         return texto;

@@ -9,7 +9,6 @@
 
 #include "GridsHelpers.h"
 #include "ModelosHelpers.h"
-#include "platform/dataset/TextRule.h"
 #include "platform/widgets/DbEdit.h"
 
 namespace {
@@ -326,9 +325,10 @@ TEST_F(TextoPegado, TextsTypingCannotGiveAreStoredNowhere) {
         QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),  // a lone half
         QStringLiteral("a") + QChar(0xDC00),
     };
-    const QString noAdmitido = QStringLiteral(
-        "El nombre del modelo no admite tabulaciones, saltos de línea ni otros caracteres que no "
-        "se escriben con el teclado");
+    // Words a farm adviser knows, the same for a cell and a name.
+    const QString noSeEscribe = QStringLiteral(
+        " tiene un carácter que no se puede escribir con el teclado, como una tabulación o un "
+        "salto de línea. Escríbalo de nuevo sin ese carácter.");
     for (const Destino& d : destinos) {
         for (const QString& texto : textos) {
             SCOPED_TRACE(((d.grid ? d.grid->objectName() : QString::number(d.camino)) + " <- " +
@@ -345,7 +345,7 @@ TEST_F(TextoPegado, TextsTypingCannotGiveAreStoredNowhere) {
                 const QString textoAntes = le->text();
                 pegar(le, texto, Via::CtrlV);
                 ASSERT_EQ(dialogs().shown.size(), 1u);
-                EXPECT_EQ(dialogs().shown[0].text, untypableTextMessage());
+                EXPECT_EQ(dialogs().shown[0].text, "El texto" + noSeEscribe);
                 EXPECT_EQ(le->text(), textoAntes);
                 // Had the editor taken it, leaving the cell would refuse it too.
                 le->setText(texto);
@@ -357,7 +357,7 @@ TEST_F(TextoPegado, TextsTypingCannotGiveAreStoredNowhere) {
                 (d.camino == NombreNuevo ? w->Nuevomodelo1 : w->Cambiarnombredelmodelo1)->trigger();
                 EXPECT_TRUE(dialogs().inputAnswers.empty());
                 ASSERT_EQ(dialogs().shown.size(), 3u);
-                EXPECT_EQ(dialogs().shown[1].text, noAdmitido);
+                EXPECT_EQ(dialogs().shown[1].text, "El nombre del modelo" + noSeEscribe);
                 EXPECT_EQ(dialogs().shown[2].kind, "input");
             }
             EXPECT_EQ(modelos::volcado(*f), antes);

@@ -52,9 +52,9 @@ TEST_F(DisenoComparado, ThreeColumnsThenTwo) {
     EXPECT_EQ(v("RENTA3"), "");
 }
 
-// A name of 50 letters wraps in its heading; the headings beside it are drawn at its size, all
-// of them inside their boxes.
-TEST_F(DisenoComparado, TheHeadingsOfAPageShareOneSize) {
+// A name of 50 letters wraps in its heading; the headings beside it, and those of the other
+// page, are drawn at its size, all of them inside their boxes.
+TEST_F(DisenoComparado, TheHeadingsOfBothPagesShareOneSize) {
     const QString nombres[] = {QStringLiteral("Invernada de novillos en pasturas del bajo norte 2"),
                                QStringLiteral("Beta"), QStringLiteral("Cría en campo natural")};
     ASSERT_EQ(nombres[0].size(), 50);
@@ -64,21 +64,18 @@ TEST_F(DisenoComparado, TheHeadingsOfAPageShareOneSize) {
     }
     fr.prepare();
     ASSERT_EQ(fr.prepared().pages.size(), 2);
-    for (int p = 0; p < 2; ++p) {
-        QVector<TextItem> titulos;
+    QVector<TextItem> titulos;
+    for (int p = 0; p < 2; ++p)
         for (const TextItem& t : fr.prepared().pages[p].texts)
             if (std::find(std::begin(nombres), std::end(nombres), t.text) != std::end(nombres))
                 titulos << t;
-        ASSERT_EQ(titulos.size(), 3) << p;
-        for (const TextItem& t : titulos) {
-            EXPECT_EQ(t.font.pointSize, titulos[0].font.pointSize) << p << t.text.toStdString();
-            const QSizeF tinta = textmetrics::wrappedSize(t.font, t.text, t.inner().width());
-            EXPECT_LE(tinta.height(), t.inner().height()) << p << t.text.toStdString();
-        }
-        if (p == 0) {
-            EXPECT_LT(titulos[0].font.pointSize, 10);  // three lines in 35 mm
-        }
+    ASSERT_EQ(titulos.size(), 6);
+    for (const TextItem& t : titulos) {
+        EXPECT_EQ(t.font.pointSize, titulos[0].font.pointSize) << t.text.toStdString();
+        const QSizeF tinta = textmetrics::wrappedSize(t.font, t.text, t.inner().width());
+        EXPECT_LE(tinta.height(), t.inner().height()) << t.text.toStdString();
     }
+    EXPECT_LT(titulos[0].font.pointSize, 10);  // three lines in 35 mm
 }
 
 }  // namespace

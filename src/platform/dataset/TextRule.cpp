@@ -13,8 +13,9 @@ bool isTypableText(const QString& text) {
     return true;
 }
 
-QString untypableTextMessage() {
+QString untypableTextMessage(const QString& subject) {
     return QStringLiteral(
-        "El texto no se admite: tiene un carácter que no se puede escribir (una tabulación, un "
-        "salto de línea u otro carácter de control, o la mitad de un carácter).");
+               "%1 tiene un carácter que no se puede escribir con el teclado, como una tabulación "
+               "o un salto de línea. Escríbalo de nuevo sin ese carácter.")
+        .arg(subject);
 }

@@ -6,5 +6,6 @@
 // field takes nothing else, whether typed, pasted or read back from a backup.
 bool isTypableText(const QString& text);
 
-// Why a text was refused, in the user's words.
-QString untypableTextMessage();
+// Why a text was refused, in the user's words; subject names the text ("El nombre del
+// modelo"), a masculine noun.
+QString untypableTextMessage(const QString& subject = QStringLiteral("El texto"));

@@ -37,13 +37,18 @@ QString fieldText(const DataSet& ds, const Field& field, int row, const QLocale&
 
 class Flow {
 public:
-    // Pages go to out; pageBase is the number of pages the document already had.
+    // Pages go to out, and of each page's texts, whether it may be cut, to labels; pageBase is
+    // the number of pages the document already had.
     Flow(const LayoutPage& page, const PrepareInput& input, QVector<PreparedPage>& out,
-         int pageBase, QStringList* unknown)
-        : page_(page), in_(input), out_(out), pageBase_(pageBase), unknown_(unknown) {}
+         QVector<QVector<bool>>& labels, int pageBase, QStringList* unknown)
+        : page_(page),
+          in_(input),
+          out_(out),
+          labels_(labels),
+          pageBase_(pageBase),
+          unknown_(unknown) {}
 
     void run() {
-        firstPage_ = int(out_.size());
         newPage();
         place(page_.objects, area_.topLeft(), nullptr, -1);
         const QVector<Band>& bands = page_.bands;
@@ -85,8 +90,6 @@ public:
                 }
             }
         }
-        for (int p = firstPage_; p < out_.size(); ++p)
-            fitTexts(out_[p].texts, labels_[p - firstPage_]);
     }
 
 private:
@@ -186,7 +189,7 @@ private:
             page.texts.append({rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap,
                                m.color, false, m.fitGroup});
             // A fixed text is a label; a variable or a field is a figure unless the memo says.
-            labels_[pageIndex_ - firstPage_].append(m.elide || !m.text.contains(QLatin1Char('[')));
+            labels_[pageIndex_].append(m.elide || !m.text.contains(QLatin1Char('[')));
             const MemoFrame& f = m.frame;
             auto edge = [&](QPointF a, QPointF b) {
                 page.lines.append({{a, b}, f.weight, m.color});
@@ -201,11 +204,10 @@ private:
     const LayoutPage& page_;
     const PrepareInput& in_;
     QVector<PreparedPage>& out_;
+    QVector<QVector<bool>>& labels_;
     int pageBase_;
     QStringList* unknown_;
     int pageIndex_ = -1;
-    int firstPage_ = 0;
-    QVector<QVector<bool>> labels_;  // of the texts of each page this flow made: may be cut
     QRectF area_;
     double y_ = 0;
     double bodyTop_ = 0;
@@ -218,7 +220,9 @@ void prepareLayout(const Layout& layout, const PrepareInput& input, PreparedDocu
                    QStringList* unknownNames) {
     // A failure leaves the document as it was.
     QVector<PreparedPage> pages;
+    QVector<QVector<bool>> labels;
     for (const LayoutPage& page : layout.pages)
-        Flow(page, input, pages, doc.pageCount(), unknownNames).run();
+        Flow(page, input, pages, labels, doc.pageCount(), unknownNames).run();
+    fitTexts(pages, labels);
     doc.pages += pages;
 }

@@ -124,34 +124,32 @@ void shrink(TextItem& t, double share) {
         t.rect.translate(0, baseline(t, full) - baseline(t, t.font));
 }
 
-// Draws every text of a group at the smallest share of its memo's size that any of them was
-// given: a smaller text still fits its room and keeps clear of the others.
-void matchGroups(QVector<TextItem>& texts, const QVector<double>& fullSizes) {
+// Draws every text of a group, on whichever page, at the smallest share of its memo's size that
+// any of them was given: a smaller text still fits its room and keeps clear of the others.
+void matchGroups(QVector<PreparedPage>& pages, const QVector<QVector<double>>& fullSizes) {
     QHash<QString, double> least;
-    for (int i = 0; i < texts.size(); ++i) {
-        const TextItem& t = texts[i];
-        if (t.fitGroup.isEmpty() || t.text.isEmpty() || fullSizes[i] <= 0) continue;
-        const double share = t.font.pointSize / fullSizes[i];
-        least[t.fitGroup] = std::min(least.value(t.fitGroup, 1.0), share);
-    }
-    for (int i = 0; i < texts.size(); ++i) {
-        TextItem& t = texts[i];
-        if (t.fitGroup.isEmpty() || t.text.isEmpty() || fullSizes[i] <= 0) continue;
-        const double size = fullSizes[i] * least.value(t.fitGroup);
-        if (t.font.pointSize <= size) continue;
-        if (t.wordWrap)
-            t.font.pointSize = size;
-        else
-            shrink(t, size / t.font.pointSize);
-    }
+    for (int p = 0; p < pages.size(); ++p)
+        for (int i = 0; i < pages[p].texts.size(); ++i) {
+            const TextItem& t = pages[p].texts[i];
+            if (t.fitGroup.isEmpty() || t.text.isEmpty() || fullSizes[p][i] <= 0) continue;
+            const double share = t.font.pointSize / fullSizes[p][i];
+            least[t.fitGroup] = std::min(least.value(t.fitGroup, 1.0), share);
+        }
+    for (int p = 0; p < pages.size(); ++p)
+        for (int i = 0; i < pages[p].texts.size(); ++i) {
+            TextItem& t = pages[p].texts[i];
+            if (t.fitGroup.isEmpty() || t.text.isEmpty() || fullSizes[p][i] <= 0) continue;
+            const double size = fullSizes[p][i] * least.value(t.fitGroup);
+            if (t.font.pointSize <= size) continue;
+            if (t.wordWrap)
+                t.font.pointSize = size;
+            else
+                shrink(t, size / t.font.pointSize);
+        }
 }
 
-}  // namespace
-
-void fitTexts(QVector<TextItem>& texts, const QVector<bool>& label) {
-    QVector<double> fullSizes;
-    fullSizes.reserve(texts.size());
-    for (const TextItem& t : texts) fullSizes.append(t.font.pointSize);
+// Fits the texts of one page to their rooms, each text on its own.
+void fitPage(QVector<TextItem>& texts, const QVector<bool>& label) {
     QVector<Span> spans;
     for (int i = 0; i < texts.size(); ++i) {
         if (texts[i].text.isEmpty()) continue;
@@ -199,7 +197,21 @@ void fitTexts(QVector<TextItem>& texts, const QVector<bool>& label) {
             }
         }
     }
-    matchGroups(texts, fullSizes);
+}
+
+}  // namespace
+
+void fitTexts(QVector<PreparedPage>& pages, const QVector<QVector<bool>>& labels) {
+    QVector<QVector<double>> fullSizes;
+    fullSizes.reserve(pages.size());
+    for (const PreparedPage& page : pages) {
+        QVector<double> sizes;
+        sizes.reserve(page.texts.size());
+        for (const TextItem& t : page.texts) sizes.append(t.font.pointSize);
+        fullSizes.append(sizes);
+    }
+    for (int p = 0; p < pages.size(); ++p) fitPage(pages[p].texts, labels.value(p));
+    matchGroups(pages, fullSizes);
 }
 
 QRectF textInk(const TextItem& t) {

@@ -187,6 +187,56 @@ TEST(ChartPainterTest, TwoSeriesOfHorizontalBarsBothShow) {
     EXPECT_GT(countColor(img, QColor(0, 0, 150)), 100);
 }
 
+// The bars of a chart of the cost chart's size, painted at 4 units per mm.
+QVector<ChartBar> paintedBars(ChartKind kind, int items, int series, bool view3D) {
+    ChartView c;
+    c.kind = kind;
+    c.rect = QRectF(15.6, 145, 158.8, 105.8);
+    c.title = "Composición del costo de producción";
+    c.view3D = view3D;
+    for (int s = 0; s < series; ++s) {
+        QStringList labels;
+        QVector<double> values;
+        for (int i = 0; i < items; ++i) {
+            labels << QStringLiteral("Insumo %1").arg(i);
+            values << ((i * 37) % 11 + 1) * 500.0 / (s + 1);
+        }
+        c.seriesAt(s).setData(labels, values);
+    }
+    QImage img(635, 423, QImage::Format_RGB32);
+    QPainter p(&img);
+    ChartPlacement placed;
+    ChartPainter::paint(p, c, img.rect(), 4, kEs, &placed);
+    return placed.bars;
+}
+
+// However many the categories, a bar, with its top and side in 3-D, covers no bar of another
+// category: the 3-D depth thins to the gap between them, and stays drawn.
+TEST(ChartPainterTest, BarsOfManyCategoriesNeverCoverOneAnother) {
+    for (ChartKind kind : {ChartKind::VerticalBars, ChartKind::HorizontalBars})
+        for (int items : {7, 59, 500})
+            for (int series : {1, 2})
+                for (bool d3 : {false, true}) {
+                    SCOPED_TRACE("kind " + std::to_string(int(kind)) + ", " +
+                                 std::to_string(items) + " items, " + std::to_string(series) +
+                                 " series, 3D " + std::to_string(d3));
+                    const QVector<ChartBar> bars = paintedBars(kind, items, series, d3);
+                    ASSERT_EQ(bars.size(), items * series);
+                    QVector<QRectF> boxes(items);  // of each category's bars
+                    for (const ChartBar& b : bars) {
+                        boxes[b.point] |= b.outline.boundingRect();
+                        if (!d3) continue;
+                        const QPointF depth = b.outline.value(2) - b.outline.value(1);
+                        ASSERT_GT(depth.x(), 0);
+                        ASSERT_LT(depth.y(), 0);
+                    }
+                    for (int i = 0; i < items; ++i)
+                        for (int j = i + 1; j < items; ++j)
+                            ASSERT_FALSE(boxes[i].intersects(boxes[j]))
+                                << "categories " << i << " and " << j;
+                }
+}
+
 }  // namespace
 
 namespace {

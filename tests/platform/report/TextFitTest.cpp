@@ -127,4 +127,35 @@ TEST(TextFitTest, TextsOnOtherLinesDoNotMakeRoomForEachOther) {
     EXPECT_DOUBLE_EQ(texts[1].font.pointSize, 10);
 }
 
+// Headings of one group end at one size on every page of their layout, however much room each
+// page gives them; a text of no group, and a layout prepared after, keep their own size.
+TEST(TextFitTest, AGroupEndsAtOneSizeOnEveryPageOfItsLayout) {
+    auto heading = [](double width) {
+        Memo m = memo(0, 0, width, 5.3, "[NOMBRE]", HAlign::Right, true);
+        m.fitGroup = "modelos";
+        return m;
+    };
+    LayoutPage narrow, wide;
+    narrow.objects.memos = {heading(30)};
+    wide.objects.memos = {heading(60), memo(0, 10, 30, 5.3, "[NOMBRE]", HAlign::Right)};
+    Layout two;
+    two.pages = {narrow, wide};
+    Layout after;
+    after.pages = {wide};
+    Report r;
+    r.setVariable("NOMBRE", "Invernada de novillos del norte");
+    r.setLayout(two);
+    r.prepare();
+    r.setLayout(after);
+    r.prepare(true);
+    const QVector<PreparedPage>& pages = r.prepared().pages;
+    ASSERT_EQ(pages.size(), 3);
+    const double least = pages[0].texts[0].font.pointSize;
+    EXPECT_LT(least, 10);  // too wide for 30 mm
+    EXPECT_DOUBLE_EQ(pages[1].texts[0].font.pointSize, least);
+    EXPECT_LE(textInk(pages[1].texts[0]).width(), 30);
+    EXPECT_LT(pages[1].texts[1].font.pointSize, 10);  // alone in 30 mm, of no group
+    EXPECT_DOUBLE_EQ(pages[2].texts[0].font.pointSize, 10);
+}
+
 }  // namespace

@@ -199,7 +199,7 @@ QVector<ChartBar> Bars::drawSeries(const QRectF& plot) {
 void Bars::drawBar(int s, int i) {
     const ChartSeries& se = c_.series[s];
     if (i >= se.pointCount()) return;
-    const double group = g_.slot * 0.7;
+    const double group = g_.group();
     const double thick = group / std::max<int>(1, c_.series.size());
     const double a = g_.pos(0), b = g_.pos(se.values[i]);
     const double across = g_.slotStart() + i * g_.slot + (g_.slot - group) / 2 + s * thick;
@@ -220,8 +220,10 @@ void Bars::drawBar(int s, int i) {
 
 // The bar's front, and in 3-D its top and right side.
 void Bars::paintBar(const QRectF& bar, const QColor& color) {
+    // A pen of width 0 would be one device pixel wide, however narrow the bars.
+    const QPen edge = g_.outline > 0 ? QPen(color.darker(160), g_.outline) : QPen(Qt::NoPen);
     if (c_.view3D) {
-        if (QPainter* p = cv_.with(QPen(color.darker(160), cv_.mm(0.08)), color.lighter(125))) {
+        if (QPainter* p = cv_.with(edge, color.lighter(125))) {
             const QPointF& d = g_.depth;
             p->drawPolygon(
                 QPolygonF{bar.topLeft(), bar.topLeft() + d, bar.topRight() + d, bar.topRight()});
@@ -230,7 +232,7 @@ void Bars::paintBar(const QRectF& bar, const QColor& color) {
                                      bar.bottomRight()});
         }
     }
-    if (QPainter* p = cv_.with(QPen(color.darker(160), cv_.mm(0.08)), color)) p->drawRect(bar);
+    if (QPainter* p = cv_.with(edge, color)) p->drawRect(bar);
 }
 
 // The mark of the bar just drawn, to be placed beyond its end once every bar stands.

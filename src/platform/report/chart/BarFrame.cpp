@@ -10,6 +10,7 @@
 namespace {
 
 const FontSpec kAxisTitleFont{QStringLiteral("Arial"), 8, true};
+constexpr double kOutline = 0.08;  // mm: the bars' edges where the categories have room
 
 // The room the marks need beyond the bars' ends: beyond zero (pos) and short of it (neg).
 struct MarkRoom {
@@ -60,8 +61,9 @@ void setCategories(const ChartCanvas& cv, BarFrame& g) {
     g.catW = std::min(g.catW, g.area.width() * 0.35);
 }
 
-// The front face: the area less the numbers, the category labels and the 3-D depth.
-void placeFront(const ChartCanvas& cv, BarFrame& g) {
+// The front face: the area less the numbers, the category labels and the 3-D depth, drawn at
+// depthShare of the chart's.
+void placeFront(const ChartCanvas& cv, BarFrame& g, double depthShare) {
     const ChartView& c = cv.chart();
     double tickW = 0;
     for (const QString& t : g.ticks) tickW = std::max(tickW, cv.width(g.sf, t));
@@ -75,7 +77,8 @@ void placeFront(const ChartCanvas& cv, BarFrame& g) {
     }
     g.dx = g.dy = 0;
     if (c.view3D) {
-        const double d = c.depthPercent / 100 * std::min(front.width(), front.height()) * 0.75;
+        const double d =
+            c.depthPercent / 100 * std::min(front.width(), front.height()) * 0.75 * depthShare;
         g.dx = d * 0.9;
         g.dy = d * std::max(0.25, std::sin(qDegreesToRadians(c.tilt())));
         front.setRight(front.right() - g.dx);
@@ -110,6 +113,26 @@ void placeRegion(const ChartCanvas& cv, BarFrame& g, const MarkRoom& room) {
     }
     g.region = region;
     g.slot = (g.vertical ? region.width() : region.height()) / std::max(1, g.n);
+}
+
+// The bars' edges, no wider than a third of the gap between categories.
+void setOutline(const ChartCanvas& cv, BarFrame& g) {
+    g.outline = std::min(cv.mm(kOutline), g.gap() / 3);
+}
+
+// Places front and region with the 3-D depth thinned until a bar's top (horizontal bars) or side
+// (vertical ones), with the edges, stays clear of the next category's bars. A thinner depth
+// widens the slots, so one step is enough.
+void placeBars(const ChartCanvas& cv, BarFrame& g, const MarkRoom& room) {
+    placeFront(cv, g, 1);
+    placeRegion(cv, g, room);
+    setOutline(cv, g);
+    const double across = g.vertical ? g.dx : g.dy;
+    const double free = g.gap() - g.outline;
+    if (across <= free) return;
+    placeFront(cv, g, std::max(0.0, free) / across);
+    placeRegion(cv, g, room);
+    setOutline(cv, g);
 }
 
 // Whether every number of the value axis keeps a blank (a little air, one above another) from
@@ -151,8 +174,7 @@ BarFrame barFrame(const ChartCanvas& canvas, const QRectF& plot, bool vertical) 
     for (int most = std::max(2, int(valueLen / canvas.mm(vertical ? 10 : 22)));; --most) {
         g.ax = roundAxis(vmin, vmax, most);
         g.ticks = axisNumbers(g.ax, canvas.locale());
-        placeFront(canvas, g);
-        placeRegion(canvas, g, room);
+        placeBars(canvas, g, room);
         if (most <= 1 || numbersHaveRoom(canvas, g)) break;
     }
     return g;

@@ -27,8 +27,14 @@ struct BarFrame {
     QRectF front;     // the front face: the area less the tick and category labels
     QRectF region;    // the value region: the front less the room of the marks
     double dx = 0, dy = 0;
-    QPointF depth;    // of the 3-D view: (dx, -dy)
-    double slot = 0;  // room of one category along its axis
+    QPointF depth;       // of the 3-D view: (dx, -dy)
+    double slot = 0;     // room of one category along its axis
+    double outline = 0;  // width of the bars' edges
+
+    // The share of a slot its bars take; the rest is the gap before the next category's bars.
+    static constexpr double kGroupShare = 0.7;
+    double group() const { return slot * kGroupShare; }
+    double gap() const { return slot - group(); }
 
     // Where value v lies along the value axis.
     double pos(double v) const {
@@ -42,5 +48,7 @@ struct BarFrame {
 
 // The frame of the chart's bars in plot. The value axis shows as many numbers as its length
 // allows, fewer until each has room; the value region leaves room for the marks beyond the
-// bars' ends and for the half of the end numbers that stands out beyond their ticks.
+// bars' ends and for the half of the end numbers that stands out beyond their ticks. However
+// many the categories, a bar's top and side in 3-D, and its edges, stay inside the gap before
+// the next category's bars: the depth and the edges are made thinner where the gap is narrow.
 BarFrame barFrame(const ChartCanvas& canvas, const QRectF& plot, bool vertical);
