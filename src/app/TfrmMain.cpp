@@ -21,6 +21,7 @@
 #include "data/TDM.h"
 #include "model/Calculos.h"
 #include "platform/dataset/DataError.h"
+#include "platform/dataset/DataSet.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
@@ -103,8 +104,13 @@ void TfrmMain::EnlazarModuloDatos() {
     connect(&DM, &TDM::SuplementoNuevo, this, [this] {
         DbGrid* g = dbgDatosSuplementos;
         g->setSelectedColumn(0);
-        // Again once the key that appended the row has placed the grid's cell.
-        QTimer::singleShot(0, g, [g] { g->setSelectedColumn(0); });
+        // Again once the key that appended the row has placed the grid's cell, unless the
+        // user has typed on since (keys can come faster than the event loop).
+        QTimer::singleShot(0, g, [g] {
+            const DataSet* ds = g->dataSet();
+            if (!g->isEditorOpen() && ds && ds->state() == DataSetState::Insert && !ds->modified())
+                g->setSelectedColumn(0);
+        });
     });
 }
 

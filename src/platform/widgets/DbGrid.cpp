@@ -287,6 +287,28 @@ bool DbGrid::appendRow() {
     return true;
 }
 
+// A grid without rows gets its first one for a key, on its current column or else the first
+// that takes typing; false where the grid or its dataset takes no new row.
+bool DbGrid::startRow() {
+    if (!appendRow()) return false;
+    DataSet* ds = dataSet();
+    if (ds->state() != DataSetState::Insert || model_->rowCount() == 0) return false;
+    int col = selectedColumn();
+    for (int c = 0; !canEdit(col) && c < model_->columnCount(); ++c) col = c;
+    if (!canEdit(col)) {
+        dropUntouchedRow();
+        return false;
+    }
+    setSelectedColumn(col);
+    return true;
+}
+
+void DbGrid::dropUntouchedRow() {
+    DataSet* ds = dataSet();
+    if (ds && ds->state() == DataSetState::Insert && !ds->modified())
+        errors_.run([&] { ds->cancel(); });
+}
+
 void DbGrid::deleteRow() {
     DataSet* ds = dataSet();
     if (!options_.deleting || !options_.editing || !ds || !ds->active() || ds->isEmpty()) return;

@@ -132,6 +132,8 @@ private:
     // Keys (DbGridKeys.cpp).
     Key processKey(QKeyEvent* e, bool fromEditor);
     Key typeChar(QChar typed, QChar original, bool fromEditor);
+    Key typeIntoCell(QChar typed, QChar original, bool fromEditor);
+    Key paste();
     void enter();
     Key tab(bool forward);
     void escape();
@@ -150,6 +152,8 @@ private:
     bool canEdit(int column) const;
     bool canInsert() const;
     bool appendRow();
+    bool startRow();
+    void dropUntouchedRow();
     void deleteRow();
     void toggleCheckBox(const QModelIndex& index);
     void toggleTick(int row);

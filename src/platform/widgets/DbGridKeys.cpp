@@ -1,6 +1,8 @@
 // The grid's keys and its cell editor.
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -138,6 +140,9 @@ bool DbGrid::closeCellEditor(bool commit) {
     QWidget* ed = editor_;
     editor_ = nullptr;
     editorIndex_ = QPersistentModelIndex();
+    // Qt gives the keys back to the grid only from an editor of the active window; one that
+    // had them in a window not yet active again (a message box just closed) hands them on too.
+    if (window()->focusWidget() == ed) setFocus(Qt::OtherFocusReason);
     QTableView::closeEditor(ed, QAbstractItemDelegate::NoHint);
     return true;
 }
@@ -181,6 +186,9 @@ DbGrid::Key DbGrid::processKey(QKeyEvent* e, bool fromEditor) {
 
     const Qt::KeyboardModifiers plain = mods & ~Qt::KeypadModifier;
     const bool pickList = fromEditor && qobject_cast<QComboBox*>(editor_.data());
+    if (!fromEditor && ((key == Qt::Key_V && plain == Qt::ControlModifier) ||
+                        (key == Qt::Key_Insert && plain == Qt::ShiftModifier)))
+        return paste();
     switch (key) {
         case Qt::Key_Delete:
             if (plain != Qt::ControlModifier) return Key::Unhandled;
@@ -236,7 +244,46 @@ DbGrid::Key DbGrid::processKey(QKeyEvent* e, bool fromEditor) {
     return typeChar(ch, ch, fromEditor);
 }
 
+// A character typed into a grid without rows starts a row, where the grid may add one: the
+// keys stay in the grid rather than vanish or reach another control.
 DbGrid::Key DbGrid::typeChar(QChar typed, QChar original, bool fromEditor) {
+    if (fromEditor || model_->rowCount() > 0) return typeIntoCell(typed, original, fromEditor);
+    if (typed == QLatin1Char('\b') || !startRow()) {
+        beep();
+        return Key::Consumed;
+    }
+    const Key k = typeIntoCell(typed, original, false);
+    if (!isEditorOpen()) dropUntouchedRow();  // the character was refused: no row for it
+    return k;
+}
+
+// Ctrl+V or Shift+Insert on a closed cell opens it and pastes into it, starting a row in a
+// grid without rows.
+DbGrid::Key DbGrid::paste() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        beep();
+        return Key::Consumed;
+    }
+    const bool started = model_->rowCount() == 0;
+    if (started && !startRow()) {
+        beep();
+        return Key::Consumed;
+    }
+    const bool opened = !isEditorOpen() && openEditor();
+    auto* le = isEditorOpen() ? qobject_cast<CheckedLineEdit*>(editor_.data()) : nullptr;
+    if (le && le->insertChecked(text)) {
+        editorChanged();
+        return Key::Consumed;
+    }
+    // Refused (its message shown), or a cell that takes no text: the cell and rows as they were.
+    if (!le) beep();
+    if (opened) closeCellEditor(false);
+    if (started) dropUntouchedRow();
+    return Key::Consumed;
+}
+
+DbGrid::Key DbGrid::typeIntoCell(QChar typed, QChar original, bool fromEditor) {
     QChar ch = typed;
     if (keyRule) {
         if (!errors_.run([&] { keyRule(*this, ch); })) return Key::Consumed;
@@ -330,7 +377,10 @@ DbGrid::Key DbGrid::tab(bool forward) {
     const QModelIndex cur = currentIndex();
     const int cols = model_->columnCount();
     const int rows = model_->rowCount();
-    if (!options_.tabs || options_.rowSelect || !cur.isValid() || cols == 0) return Key::Leave;
+    if (!options_.tabs || options_.rowSelect || cols == 0) return Key::Leave;
+    // A grid without rows: Tab starts one on its first cell, where the grid may add rows.
+    if (rows == 0) return forward && startRow() ? Key::Consumed : Key::Leave;
+    if (!cur.isValid()) return Key::Leave;
     int r = cur.row();
     int c = cur.column();
     if (forward) {
@@ -354,7 +404,10 @@ DbGrid::Key DbGrid::tab(bool forward) {
             --r;
             c = cols - 1;
         } else {
-            return Key::Leave;
+            // The keys stay with a new row being typed.
+            DataSet* ds = dataSet();
+            return ds && ds->state() == DataSetState::Insert && ds->modified() ? Key::Consumed
+                                                                               : Key::Leave;
         }
     }
     selectionModel()->setCurrentIndex(model_->index(r, c), QItemSelectionModel::ClearAndSelect);

@@ -234,4 +234,23 @@ TEST_F(DbGridEditTest, ReadOnlyColumnsAndGridsOpenNoEditor) {
     EXPECT_EQ(items->state(), DataSetState::Browse);
 }
 
+// A question asked from an open cell (delete the row?) deactivates the window; the row's
+// deletion then closes the cell before the window is active again: the keys go back to the
+// grid, not to whatever the window offers first.
+TEST_F(DbGridEditTest, AnEditorClosedWhileItsWindowIsInactiveLeavesTheKeysToTheGrid) {
+    typeInCell(NameCol, QStringLiteral("z"));
+    ASSERT_EQ(focused(), lineEditor());
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    items->cancel();
+    items->remove();
+    box.close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_FALSE(grid->isEditorOpen());
+    EXPECT_EQ(focused(), grid);
+}
+
 }  // namespace

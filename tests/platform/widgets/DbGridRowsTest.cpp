@@ -1,4 +1,5 @@
 // The current row, appending, deleting, moving between cells and ticking rows.
+#include <QClipboard>
 #include <QSignalSpy>
 
 #include "GridFixture.h"
@@ -168,6 +169,94 @@ TEST_F(DbGridRowsTest, EnterDropsAnUntouchedNewRowAndStoresATypedOne) {
         items->refresh();
     }
     EXPECT_EQ(beeps, 0);
+}
+
+// A grid without rows: a character or a paste starts a row on the current column (the first
+// that takes typing when that one does not), and Tab and Shift+Tab keep the keys in it; where
+// no row can be added, characters beep and nothing reaches another control.
+TEST_F(DbGridRowsTest, KeysInAGridWithoutRowsStartARowOrBeep) {
+    exec("DELETE FROM Items");
+    items->refresh();
+    ASSERT_EQ(grid->model()->rowCount(), 0);
+    other->setText(QStringLiteral("otro"));
+    auto empty = [&] {
+        return items->state() == DataSetState::Browse && grid->model()->rowCount() == 0;
+    };
+
+    type(QStringLiteral("ab"));
+    ASSERT_EQ(items->state(), DataSetState::Insert);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, NameCol));
+    ASSERT_TRUE(lineEditor());
+    EXPECT_EQ(lineEditor()->text(), "ab");
+    key(Qt::Key_Tab);
+    type(QStringLiteral("4"));
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);  // the first cell of a row being typed: the keys stay
+    EXPECT_EQ(focused(), grid);
+    EXPECT_EQ(grid->selectedColumn(), int(NameCol));
+    EXPECT_EQ(field("Price")->asFloat(), 4.0f);
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(empty());
+
+    // The current column; a check box column takes no typing.
+    grid->setSelectedColumn(QtyCol);
+    type(QStringLiteral("7"));
+    EXPECT_EQ(grid->selectedColumn(), int(QtyCol));
+    EXPECT_EQ(lineEditor()->text(), "7");
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    grid->setSelectedColumn(ActiveCol);
+    type(QStringLiteral("c"));
+    EXPECT_EQ(grid->selectedColumn(), int(NameCol));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+
+    // A character the column refuses beeps and leaves no row.
+    grid->setSelectedColumn(QtyCol);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(empty());
+
+    // Ctrl+V and Shift+Insert paste into the cell; Tab starts a row on the current cell.
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    for (auto [k, m] : {std::pair{Qt::Key_V, Qt::ControlModifier},
+                        std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+        key(k, m);
+        ASSERT_TRUE(lineEditor());
+        EXPECT_EQ(lineEditor()->text(), "12");
+        EXPECT_EQ(grid->selectedColumn(), int(QtyCol));
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(empty());
+    }
+    grid->setSelectedColumn(NameCol);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(items->state(), DataSetState::Insert);
+    EXPECT_EQ(grid->selectedColumn(), int(NameCol));
+    key(Qt::Key_Backtab);  // an untouched row: Shift+Tab leaves, and the row goes
+    EXPECT_EQ(focused(), other);
+    EXPECT_TRUE(empty());
+
+    // No row can be added: the grid's options, or a dataset that refuses them.
+    for (bool byOptions : {true, false}) {
+        SCOPED_TRACE(byOptions ? "options" : "dataset");
+        DbGridOptions o = grid->options();
+        o.inserting = !byOptions;
+        grid->setOptions(o);
+        items->afterInsert = [](DataSet& ds) { ds.cancel(); };
+        grid->setFocus(Qt::MouseFocusReason);
+        beeps = 0;
+        type(QStringLiteral("ab"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        key(Qt::Key_Insert, Qt::ShiftModifier);
+        key(Qt::Key_Return);
+        EXPECT_EQ(beeps, 4);
+        EXPECT_EQ(focused(), grid);
+        EXPECT_TRUE(empty());
+    }
+    EXPECT_EQ(other->text(), "otro");
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(DbGridRowsTest, CtrlDeleteAsksThenDeletes) {
