@@ -171,14 +171,17 @@ inline QStringList archivosEn(const QString& dir) {
     return l;
 }
 
-// What a backup or restore cut short leaves in the temporary folder, beside files that are not
-// theirs; answers the names of the latter, sorted, which must stay.
+// What a backup or restore cut short leaves in the temporary folder (the database taken out
+// of an archive keeps its entry's letter case), beside files that are not theirs; answers the
+// names of the latter, sorted, which must stay.
 inline QStringList sembrarSobrantes(const QString& dir) {
     for (const char* propio :
          {"tmp.zip", "tmp.zip.Xy12Zw", ".tmp.zip.k3j2h1.part", "tulve.mdb", "tulve.mdb-wal",
-          "tulve.mdb-shm", "tulve.mdb-journal", ".tulve.mdb.aB3dE9"})
+          "tulve.mdb-shm", "tulve.mdb-journal", ".tulve.mdb.aB3dE9", "tulve.mdb.nueva",
+          "tulve.mdb.nueva-journal", "TULVE.MDB", "TULVE.MDB-wal", "TULVE.MDB-shm",
+          "TULVE.MDB-journal", ".TULVE.MDB.Qw3rTy", "Tulve.Mdb", "tULVE.mDB-wal"})
         escribirArchivo(dir + propio, "sobrante");
-    const QStringList ajenos = {"CompRodeo.fr3", "Tulve.mdb", "notas.txt", "otra.mdb"};
+    const QStringList ajenos = {"CompRodeo.fr3", "Tulve.mdbx", "notas.txt", "otra.mdb"};
     for (const QString& a : ajenos) escribirArchivo(dir + a, "del usuario");
     return ajenos;
 }

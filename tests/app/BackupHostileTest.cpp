@@ -1,9 +1,18 @@
 // Backup files that must not be restored, and backups that cannot be written.
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QRandomGenerator>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
 
 #include "BackupFixture.h"
 #include "FirstDatabase.h"
@@ -68,6 +77,55 @@ QByteArray trasMuchasEntradas(const QString& carpeta, const QByteArray& base) {
     QByteArray bytes = hecho ? leerArchivo(path) : QByteArray();
     QFile::remove(path);
     return bytes;
+}
+
+// Opens a named pipe for writing, and closes it at once, whenever a reader has it open: a read
+// that waits for a writer then ends, at the pipe's end, instead of waiting for good.
+class EscritorDeTuberia {
+public:
+    explicit EscritorDeTuberia(const QString& tuberia)
+        : hilo_([this, t = QFile::encodeName(tuberia)] {
+              while (!fin_) {
+                  const int fd = ::open(t.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) ::close(fd);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~EscritorDeTuberia() {
+        fin_ = true;
+        hilo_.join();
+    }
+
+private:
+    std::atomic<bool> fin_{false};
+    std::thread hilo_;
+};
+
+// A socket bound to a name in the file system, open while this lives.
+class Enchufe {
+public:
+    explicit Enchufe(const QString& ruta) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un dir{};
+        dir.sun_family = AF_UNIX;
+        const QByteArray nombre = QFile::encodeName(ruta);
+        std::strncpy(dir.sun_path, nombre.constData(), sizeof dir.sun_path - 1);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&dir), sizeof dir), 0);
+    }
+    ~Enchufe() { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+// A chain of n links in carpeta, each naming the next by a relative path, the last naming
+// destino; answers the first.
+QString cadenaDeEnlaces(const QString& carpeta, const QString& prefijo, int n,
+                        const QString& destino) {
+    for (int i = 0; i < n; ++i) {
+        const QString siguiente = i + 1 < n ? prefijo + QString::number(i + 1) : destino;
+        EXPECT_TRUE(QFile::link(siguiente, carpeta + prefijo + QString::number(i)));
+    }
+    return carpeta + prefijo + "0";
 }
 
 }  // namespace
@@ -337,6 +395,56 @@ TEST_F(BackupTest, RestoreRefusesAnythingButACompleteDatabase) {
     }
 }
 
+// Chosen to restore, anything but a regular file is refused while the database is still open,
+// and nothing waits on it: a named pipe (alone, or reached through a link), a socket, a device,
+// a folder. A name whose links cannot be followed is not read either.
+TEST_F(BackupTest, WhatIsNotARegularFileIsRefusedBeforeTheDatabaseIsClosed) {
+    const QString noEsArchivo =
+        "Lo elegido no es un archivo común (es una carpeta, un dispositivo o una conexión entre "
+        "programas) y no puede ser una copia de seguridad.\nElija el archivo de la copia de "
+        "seguridad.";
+    const QString noLeida =
+        "No es posible copiar el archivo seleccionado en el directorio temporal.\n"
+        "Revise los permisos del usuario y vuelva a intentar.";
+    const QString tuberia = dirUsuario + "tuberia.tulve";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(tuberia, dirUsuario + "enlace.tulve"));
+    const EscritorDeTuberia escritor(tuberia);
+    const Enchufe enchufe(dirUsuario + "enchufe.tulve");
+    ASSERT_TRUE(QDir().mkpath(dirUsuario + "carpeta.tulve"));
+    const QString copia = dirUsuario + "copia.tulve";
+    ASSERT_TRUE(ZipArchive::writeSingleFile(copia, "tulve.mdb", base));
+    struct Caso {
+        QString origen;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {tuberia, noEsArchivo},
+        {dirUsuario + "enlace.tulve", noEsArchivo},
+        {dirUsuario + "enchufe.tulve", noEsArchivo},
+        {"/dev/null", noEsArchivo},
+        {dirUsuario + "carpeta.tulve", noEsArchivo},
+        {cadenaDeEnlaces(dirUsuario, "e", 41, copia), noLeida},
+    };
+    const QByteArray actual = leerArchivo(base);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origen.toStdString());
+        dialogs.clear();
+        llamadas.clear();
+        dialogs.questionAnswers = {true, true};
+        dialogs.fileAnswers = {c.origen};
+
+        EXPECT_EQ(RecuperarCopiaSeguridad(entorno), ResultadoRespaldo::Fallido);
+        EXPECT_EQ(mensajes(), QStringList{c.mensaje});
+        EXPECT_EQ(dialogs.shown.back().icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(dialogs.shown.size(), 3u);  // the first question, the file dialog, the refusal
+        EXPECT_TRUE(llamadas.isEmpty());
+        EXPECT_EQ(leerArchivo(base), actual);
+        EXPECT_EQ(archivosEn(dirDatos), QStringList{"tulve.mdb"});
+        EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
+    }
+}
+
 TEST_F(BackupTest, AnArchiveLargerThanAnyDatabaseIsNotCopiedIntoTheTemporaryFolder) {
     // A sparse file: 1.1 GiB long, nothing written.
     const QString enorme = dirUsuario + "enorme.tulve";
@@ -537,10 +645,23 @@ TEST_F(BackupTest, BackupOntoTheProgramsOwnFilesIsRefused) {
         "Elija otro nombre para la copia de seguridad: ese archivo lo usa el programa.";
     const QString temporal =
         "Elija otra carpeta para la copia de seguridad: esa es la carpeta temporal del programa.";
+    const QString sinFin =
+        "Elija otro nombre para la copia de seguridad: ese nombre es un enlace que no lleva a "
+        "ningún archivo (pasa por demasiados enlaces, o vuelve sobre sí mismo).";
     // The folders as other names reach them: a link to each, a path through "..".
     ASSERT_TRUE(QFile::link(dirDatos, root.path() + "/enlaceDB"));
     ASSERT_TRUE(QFile::link(dirTemporal, root.path() + "/enlaceTEMP"));
     ASSERT_TRUE(QFile::link(base, dirUsuario + "enlace.tulve"));
+    // Chains of links one longer than the system follows, ending at the program's files; one
+    // as long as it follows; a link to itself, two that name each other; a folder reached
+    // through one of those.
+    const QString aLaBase = cadenaDeEnlaces(dirUsuario, "b", 41, base);
+    const QString aTemporal = cadenaDeEnlaces(dirUsuario, "t", 41, dirTemporal + "copia.tulve");
+    const QString aTmpZip = cadenaDeEnlaces(dirUsuario, "z", 45, dirTemporal + "tmp.zip");
+    const QString cuarenta = cadenaDeEnlaces(dirUsuario, "c", 40, base);
+    const QString aSiMismo = cadenaDeEnlaces(dirUsuario, "s", 1, "s0");
+    const QString ciclo = cadenaDeEnlaces(dirUsuario, "d", 2, "d0");
+    const QString aCarpeta = cadenaDeEnlaces(dirUsuario, "f", 41, dirDatos);
     escribirArchivo(base + ".bak", "copia de la recuperación anterior");
     struct Caso {
         QString destino;
@@ -557,6 +678,13 @@ TEST_F(BackupTest, BackupOntoTheProgramsOwnFilesIsRefused) {
         {dirTemporal + "tulve.mdb.tulve", temporal},
         {root.path() + "/enlaceTEMP/copia.tulve", temporal},
         {dirTemporal + "sub/copia.tulve", temporal},
+        {aLaBase, sinFin},
+        {aTemporal, sinFin},
+        {aTmpZip, sinFin},
+        {cuarenta, enUso},
+        {aSiMismo, sinFin},
+        {ciclo, sinFin},
+        {aCarpeta + "/tulve.mdb", sinFin},
     };
     const QByteArray actual = leerArchivo(base);
     for (const Caso& c : casos) {
@@ -570,11 +698,62 @@ TEST_F(BackupTest, BackupOntoTheProgramsOwnFilesIsRefused) {
         EXPECT_TRUE(llamadas.isEmpty());
         EXPECT_EQ(leerArchivo(base), actual);
         EXPECT_EQ(leerArchivo(base + ".bak"), "copia de la recuperación anterior");
+        EXPECT_EQ(archivosEn(dirTemporal), QStringList{"tmp.zip"});
+        EXPECT_EQ(leerArchivo(dirTemporal + "tmp.zip"), "left over");
     }
     // Another name in the database folder is the user's.
     dialogs.clear();
     dialogs.fileAnswers = {dirDatos + "copia.tulve"};
     EXPECT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Hecho);
+}
+
+// What is swapped in after the check, while the database is closed, does not lead the write
+// elsewhere: the backup lands on the name checked, in the folder checked.
+TEST_F(BackupTest, TheFileCheckedIsTheFileWritten) {
+    ASSERT_TRUE(QDir().mkpath(dirUsuario + "sub"));
+    escribirArchivo(dirUsuario + "a.tulve", "copia anterior");
+    auto enlazar = [](const QString& destino, const QString& nombre) {
+        return [=] {
+            QFile::remove(nombre);
+            EXPECT_TRUE(QFile::link(destino, nombre));
+        };
+    };
+    struct Caso {
+        const char* nombre;
+        QString elegido;
+        std::function<void()> cambio;
+        QString escrito;  // where the backup is found afterwards
+    };
+    const Caso casos[] = {
+        {"name made a link to the database", dirUsuario + "a.tulve",
+         enlazar(base, dirUsuario + "a.tulve"), dirUsuario + "a.tulve"},
+        {"name made a link into the temporary folder", dirUsuario + "b.tulve",
+         enlazar(dirTemporal + "tmp.zip", dirUsuario + "b.tulve"), dirUsuario + "b.tulve"},
+        {"folder made a link to the database's folder", dirUsuario + "sub/tulve.mdb",
+         [&] {
+             EXPECT_TRUE(QDir().rename(dirUsuario + "sub", dirUsuario + "vieja"));
+             EXPECT_TRUE(QFile::link(dirDatos, dirUsuario + "sub"));
+         },
+         dirUsuario + "vieja/tulve.mdb"},
+    };
+    const QByteArray actual = leerArchivo(base);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        entorno.CerrarBase = [&] {
+            llamadas << "cerrar";
+            c.cambio();
+        };
+        dialogs.clear();
+        dialogs.fileAnswers = {c.elegido};
+
+        EXPECT_EQ(GuardarCopiaSeguridad(entorno), ResultadoRespaldo::Hecho);
+        EXPECT_EQ(mensajes(), QStringList{"Copia de seguridad finalizada."});
+        EXPECT_EQ(leerArchivo(base), actual);
+        EXPECT_EQ(archivosEn(dirDatos), QStringList{"tulve.mdb"});
+        EXPECT_TRUE(archivosEn(dirTemporal).isEmpty());
+        EXPECT_FALSE(QFileInfo(c.escrito).isSymLink());
+        EXPECT_EQ(ZipArchive::entryNames(c.escrito), QStringList{"tulve.mdb"});
+    }
 }
 
 TEST_F(BackupTest, ADamagedDatabaseIsNotBackedUp) {

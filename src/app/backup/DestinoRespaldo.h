@@ -2,10 +2,16 @@
 #include <QString>
 #include <optional>
 
-// Why a backup may not be written to destino, a file the user chose: the working database,
-// one of its side files or its safety copy ("tulve.mdb.bak") in dirDatos, or any file in the
-// program's temporary folder dirTemporal, which the program empties of its own names.
-// Folders are compared as the system resolves them (links, "..") whether or not destino
-// exists yet. Nothing when the file is the user's to write.
-std::optional<QString> DestinoNoPermitido(const QString& destino, const QString& dirDatos,
-                                          const QString& dirTemporal);
+#include "app/backup/ArchivoEnCarpeta.h"
+
+// The file a backup chosen as destino would be written to, or why it may not be: a name whose
+// links cannot be followed to their end; the working database, one of its side files or its
+// safety copy ("tulve.mdb.bak") in dirDatos; any file in the program's temporary folder
+// dirTemporal, which the program empties of its own names. The check is made on the file the
+// links lead to, in its folder held open, through which the backup is then written.
+struct DestinoRespaldo {
+    std::optional<ArchivoEnCarpeta> archivo;  // when the file is the user's to write
+    std::optional<QString> rechazo;           // else why not, for the user
+};
+DestinoRespaldo ResolverDestino(const QString& destino, const QString& dirDatos,
+                                const QString& dirTemporal);

@@ -15,6 +15,7 @@
 #include "BaseIntegra.h"
 #include "ComprobarBase.h"
 #include "app/Producto.h"
+#include "app/backup/ArchivoComun.h"
 #include "app/backup/CopiarArchivo.h"
 #include "app/backup/DestinoRespaldo.h"
 #include "app/backup/Temporales.h"
@@ -41,6 +42,10 @@ const QString kBaseDanada = QStringLiteral(
 const QString kNoLeida = QStringLiteral(
     "No es posible copiar el archivo seleccionado en el directorio temporal.\n"
     "Revise los permisos del usuario y vuelva a intentar.");
+const QString kNoEsArchivo = QStringLiteral(
+    "Lo elegido no es un archivo común (es una carpeta, un dispositivo o una conexión entre "
+    "programas) y no puede ser una copia de seguridad.\nElija el archivo de la copia de "
+    "seguridad.");
 const QString kNoReemplazada = QStringLiteral(
     "No es posible reemplazar la base de datos; los datos actuales no fueron modificados.\n"
     "Revise los permisos del usuario y vuelva a intentar.");
@@ -145,14 +150,19 @@ void borrarArchivosAuxiliares(const QString& base) {
 }  // namespace
 
 ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
-    const auto destino =
-        e.dialogs.saveFileName(QStringLiteral("Guardar copia de seguridad"), QString(),
-                               QStringLiteral("Copia de seguridad Tulve"), kFiltro, kExtension);
-    if (!destino) return ResultadoRespaldo::Cancelado;
-
-    // The program's own files would be destroyed, or the backup deleted at the next start.
-    if (const auto noPermitido = DestinoNoPermitido(*destino, e.DirDatos, e.DirTemporal)) {
-        e.dialogs.message(*noPermitido, kAtencion, Dialogs::Icon::Warning);
+    // The program's own files would be destroyed, or the backup deleted at the next start: the
+    // dialog asks nothing about replacing such a file, which the program refuses first.
+    auto rechazado = [&e](const QString& f) {
+        return ResolverDestino(f, e.DirDatos, e.DirTemporal).rechazo.has_value();
+    };
+    const auto elegido = e.dialogs.saveFileName(
+        QStringLiteral("Guardar copia de seguridad"), QString(),
+        QStringLiteral("Copia de seguridad Tulve"), kFiltro, kExtension, rechazado);
+    if (!elegido) return ResultadoRespaldo::Cancelado;
+    // Decided once on the file the name leads to, and written through its folder as checked.
+    DestinoRespaldo destino = ResolverDestino(*elegido, e.DirDatos, e.DirTemporal);
+    if (destino.rechazo) {
+        e.dialogs.message(*destino.rechazo, kAtencion, Dialogs::Icon::Warning);
         return ResultadoRespaldo::Fallido;
     }
     const QString t = e.DirTemporal + kZipTemporal;
@@ -178,7 +188,7 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
         // renamed onto it: the user's file is either the complete backup or what it was.
         const bool archivado = ZipArchive::writeSingleFile(t, kBase, base);
         danada = !(prueba.valid() ? prueba.get() : integra());
-        hecho = !danada && archivado && CopiarArchivo(t, *destino);
+        hecho = !danada && archivado && CopiarArchivo(t, *destino.archivo);
     }
     // A close refused (a grid row that cannot be stored) left the connection and the rows as
     // they were: opening again would drop what the user typed.
@@ -211,6 +221,14 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
     const auto origen =
         e.dialogs.openFileName(QStringLiteral("Recuperar copia de seguridad"), QString(), kFiltro);
     if (!origen) return ResultadoRespaldo::Cancelado;
+    // Read through one descriptor from here on. Anything but a regular file is refused while
+    // the database is still open: a named pipe would keep the window waiting for good.
+    QFile leido;
+    bool noEsArchivo = false;
+    if (!AbrirArchivoComun(*origen, leido, &noEsArchivo)) {
+        e.dialogs.message(noEsArchivo ? kNoEsArchivo : kNoLeida, kAtencion, Dialogs::Icon::Warning);
+        return ResultadoRespaldo::Fallido;
+    }
     if (!e.dialogs.question(QStringLiteral("¿Confirma la recuperación del archivo "
                                            "seleccionado?\nTodos los datos actuales serán "
                                            "reemplazados"),
@@ -239,9 +257,9 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
         // The database may still be in use: leave it alone.
     } else if (!reemplazable(base)) {
         aviso = kNoReemplazada;
-    } else if (QFileInfo(*origen).size() > qint64(kTamanoMaximo + kMargenArchivo)) {
+    } else if (leido.size() > qint64(kTamanoMaximo + kMargenArchivo)) {
         aviso = kNoRestaurable;  // not copied into TEMP: no database of the program is that big
-    } else if (!CopiarArchivo(*origen, t, &sinEspacio)) {
+    } else if (!CopiarArchivo(leido, t, &sinEspacio)) {
         aviso = sinEspacio ? kSinEspacio : kNoLeida;
     } else if (const auto extraida = extraerBase(t, e.DirTemporal, &sinEspacio); !extraida) {
         aviso = sinEspacio ? kSinEspacio : kNoRestaurable;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QFileDialog;
@@ -20,17 +21,23 @@ public:
     // Input box; empty optional when cancelled.
     virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                               const QString& value) = 0;
-    // File dialogs; empty optional when cancelled. filter in Qt form ("Name (*.ext)").
+    // Tells a file the caller will refuse, whatever the user says.
+    using FileRefused = std::function<bool(const QString& file)>;
+    // File dialogs; empty optional when cancelled. filter in Qt form ("Name (*.ext)"). A file
+    // to save that refused (when given) refuses is answered at once, without asking whether to
+    // replace it: the caller tells the user why.
     virtual std::optional<QString> saveFileName(const QString& caption, const QString& dir,
                                                 const QString& fileName, const QString& filter,
-                                                const QString& defaultSuffix) = 0;
+                                                const QString& defaultSuffix,
+                                                const FileRefused& refused = {}) = 0;
     virtual std::optional<QString> openFileName(const QString& caption, const QString& dir,
                                                 const QString& filter) = 0;
 };
 
 // The real dialogs, owned by a parent window (may be null). A file dialog asked for no folder
 // opens in the folder last used for its kind of file (the patterns of its filter), kept in the
-// settings file across runs, else in the user's documents folder.
+// settings file across runs, else in the user's documents folder; the folder of a refused file
+// is not kept.
 class QtDialogs : public Dialogs {
 public:
     // settingsFile: an ini file; empty: the application's own user settings.
@@ -43,7 +50,8 @@ public:
                                       const QString& value) override;
     std::optional<QString> saveFileName(const QString& caption, const QString& dir,
                                         const QString& fileName, const QString& filter,
-                                        const QString& defaultSuffix) override;
+                                        const QString& defaultSuffix,
+                                        const FileRefused& refused = {}) override;
     std::optional<QString> openFileName(const QString& caption, const QString& dir,
                                         const QString& filter) override;
 
@@ -51,7 +59,8 @@ public:
     QString startFolder(const QString& filter) const;
 
 private:
-    std::optional<QString> runFileDialog(QFileDialog& dialog, const QString& filter);
+    std::optional<QString> runFileDialog(QFileDialog& dialog, const QString& filter,
+                                         const FileRefused& refused = {});
 
     QWidget* parent_;
     QString settingsFile_;

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
+#include <utility>
 
 #include "platform/dialogs/Dialogs.h"
 
@@ -46,6 +47,24 @@ public:
                                       QLocale::ShortFormat);
         return QIdentityProxyModel::data(index, role);
     }
+};
+
+// A save dialog that asks whether to replace an existing file only when the caller may take it:
+// a refused file is answered at once, and the caller's refusal is the first thing the user sees.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+               Dialogs::FileRefused refused)
+        : QFileDialog(parent, caption, dir, filter), refused_(std::move(refused)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        setOption(DontConfirmOverwrite, refused_ && !files.isEmpty() && refused_(files.first()));
+        QFileDialog::accept();
+    }
+
+private:
+    Dialogs::FileRefused refused_;
 };
 
 std::unique_ptr<QSettings> openSettings(const QString& file) {
@@ -98,12 +117,13 @@ std::optional<QString> QtDialogs::inputQuery(const QString& caption, const QStri
 
 std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QString& dir,
                                                const QString& fileName, const QString& filter,
-                                               const QString& defaultSuffix) {
-    QFileDialog dlg(parent_, caption, dir.isEmpty() ? startFolder(filter) : dir, filter);
+                                               const QString& defaultSuffix,
+                                               const FileRefused& refused) {
+    SaveDialog dlg(parent_, caption, dir.isEmpty() ? startFolder(filter) : dir, filter, refused);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(defaultSuffix);
     dlg.selectFile(fileName);
-    return runFileDialog(dlg, filter);
+    return runFileDialog(dlg, filter, refused);
 }
 
 std::optional<QString> QtDialogs::openFileName(const QString& caption, const QString& dir,
@@ -122,11 +142,14 @@ QString QtDialogs::startFolder(const QString& filter) const {
 }
 
 // Qt's own dialog rather than the desktop's, so that its texts are the program's language.
-std::optional<QString> QtDialogs::runFileDialog(QFileDialog& dialog, const QString& filter) {
+std::optional<QString> QtDialogs::runFileDialog(QFileDialog& dialog, const QString& filter,
+                                                const FileRefused& refused) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new ProgramLocaleDates(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString file = dialog.selectedFiles().first();
-    openSettings(settingsFile_)->setValue(kindOf(filter), QFileInfo(file).absolutePath());
+    // A refused file's folder is no place to start the next time.
+    if (!refused || !refused(file))
+        openSettings(settingsFile_)->setValue(kindOf(filter), QFileInfo(file).absolutePath());
     return file;
 }

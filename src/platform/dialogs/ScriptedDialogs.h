@@ -40,7 +40,8 @@ public:
     }
     std::optional<QString> saveFileName(const QString& caption, const QString& dir,
                                         const QString& fileName, const QString& filter,
-                                        const QString& suffix) override {
+                                        const QString& suffix,
+                                        const FileRefused& /*refused*/ = {}) override {
         shown.push_back(
             {"save", dir + "|" + fileName + "|" + filter + "|" + suffix, caption, Icon::None});
         return pop(fileAnswers);
