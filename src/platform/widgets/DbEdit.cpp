@@ -45,10 +45,12 @@ Field* DbEdit::field() const {
     return dataSet_->findField(fieldName_);
 }
 
+bool DbEdit::hasKeys() const { return window()->focusWidget() == this; }
+
 void DbEdit::showValue() {
     Field* f = field();
     QString text;
-    if (f && !dataSet_->isEmpty()) text = editing_ ? f->editText() : f->displayText();
+    if (f && !dataSet_->isEmpty()) text = editing_ && hasKeys() ? f->editText() : f->displayText();
     setMaxLength(f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 32767);
     showing_ = true;
     setText(text);
@@ -141,6 +143,11 @@ void DbEdit::focusOutEvent(QFocusEvent* e) {
         return;
     }
 
+    leave();
+}
+
+// The focus has gone to another control of the window: write the text, then the exit handler.
+void DbEdit::leave() {
     if (!commit()) {
         // The focus has already gone elsewhere (a click): bring it back.
         QPointer<DbEdit> self(this);
@@ -152,6 +159,31 @@ void DbEdit::focusOutEvent(QFocusEvent* e) {
     editing_ = false;
     showValue();
     if (onExit) errors_.run([&] { onExit(); });
+}
+
+// The program gave the keys to another control while the window was inactive (behind a
+// message box): Qt tells the edit nothing then. Its value shows in display format from then
+// on (showValue asks who has the keys); when the edit shows or its window is active again it
+// leaves, a typed text written as a focus-out would, once the user is back at the window.
+void DbEdit::noticeKeysGone() {
+    if (!editing_ || hasKeys()) return;
+    if (!modified_) {
+        editing_ = false;
+        showValue();
+    } else if (window()->isActiveWindow()) {
+        leave();
+    }
+}
+
+bool DbEdit::event(QEvent* e) {
+    const bool done = CheckedLineEdit::event(e);
+    if (e->type() == QEvent::WindowActivate) noticeKeysGone();
+    return done;
+}
+
+void DbEdit::showEvent(QShowEvent* e) {
+    CheckedLineEdit::showEvent(e);
+    noticeKeysGone();
 }
 
 void DbEdit::beep() {

@@ -9,7 +9,8 @@
 class Field;
 
 // A line edit bound to one field of a dataset's current row. Idle it shows the field's display
-// text; while it has the focus, its edit text. Typing puts the dataset into edit state; leaving
+// text; while it has the focus, its edit text (also when the program moved the focus behind a
+// message box, where Qt sends no focus-out). Typing puts the dataset into edit state; leaving
 // the edit writes the text through Field::setText (so the field's set-text handler runs) and
 // then calls onExit. A text the field refuses is shown as an error, the focus stays in the
 // edit and onExit does not run. Pasted or dropped text is typed as the keys would type it.
@@ -48,12 +49,19 @@ public:
     std::function<void()> onBeep;
 
 protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The edit is its window's focus widget: it has the keys, or gets them back when the
+    // window is active again.
+    bool hasKeys() const;
+    void leave();
+    void noticeKeysGone();
     void showValue();
     void userEdited();
     void follow();
