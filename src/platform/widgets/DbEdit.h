@@ -9,8 +9,8 @@
 class Field;
 
 // A line edit bound to one field of a dataset's current row. Idle it shows the field's display
-// text; while it has the focus, its edit text (also when the program moved the focus behind a
-// message box, where Qt sends no focus-out). Typing puts the dataset into edit state; leaving
+// text, also once the program gave the focus to another control behind a message box (where
+// Qt sends no focus-out); while it has the focus, its edit text. Typing puts the dataset into edit state; leaving
 // the edit writes the text through Field::setText (so the field's set-text handler runs) and
 // then calls onExit. A text the field refuses is shown as an error, the focus stays in the
 // edit and onExit does not run. Pasted or dropped text is typed as the keys would type it.
