@@ -55,26 +55,49 @@ TEST(EditsFormato, AnEditKeepsItsDisplayFormatWhateverCommandRanWhileItHadTheKey
              f.dialogs.questionAnswers = {true};
              f.win->Copiarmodelo1->trigger();
          },
-         {}, "Modelo inicial", "Copia de Modelo inicial", false},
+         {},
+         "Modelo inicial",
+         "Copia de Modelo inicial",
+         false},
         {"Nuevo modelo",
          [](MainWindowFixture& f) {
              f.dialogs.inputAnswers = {QStringLiteral("Otro")};
              f.win->Nuevomodelo1->trigger();
          },
-         {}, "Otro", "Modelo inicial", false},
+         {},
+         "Otro",
+         "Modelo inicial",
+         false},
         {"Eliminar modelo",
          [](MainWindowFixture& f) {
              f.dialogs.questionAnswers = {true};
              f.win->Eliminarmodelo1->trigger();
          },
-         {"Otro", "Borrar"}, "Otro", "Modelo inicial", false},
+         {"Otro", "Borrar"},
+         "Otro",
+         "Modelo inicial",
+         false},
         // The keys stay in the edit: its edit format is right.
         {"Cambiar nombre",
          [](MainWindowFixture& f) {
              f.dialogs.inputAnswers = {QStringLiteral("Renombrado")};
              f.win->Cambiarnombredelmodelo1->trigger();
          },
-         {}, "Renombrado", "", true},
+         {},
+         "Renombrado",
+         "",
+         true},
+        {"Recuperar",
+         [](MainWindowFixture& f) {
+             f.dialogs.questionAnswers = {true, true};
+             f.dialogs.fileAnswers = {f.base + "/copia.tulve"};
+             f.win->mnuRestore->trigger();
+             EXPECT_EQ(f.dialogs.lastText(), "Copia de seguridad recuperada.");
+         },
+         {},
+         "Modelo inicial",
+         "",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,6 +116,8 @@ TEST(EditsFormato, AnEditKeepsItsDisplayFormatWhateverCommandRanWhileItHadTheKey
         CajaDelante caja;
         f.dialogs.onShow = [&caja] { caja.tomar(); };
         c.comando(f);
+        // At once, before the window is active again.
+        EXPECT_EQ(toros->text(), c.conservaTeclas ? "4,0" : "4,0 %");
         caja.devolver(&w);
         f.dialogs.onShow = nullptr;
         EXPECT_EQ(w.cmbModelo->text(), c.modelo);

@@ -45,8 +45,7 @@ public:
     std::optional<QString> saveFileName(const QString& caption, const QString& dir,
                                         const QString& fileName, const QString& filter,
                                         const QString& suffix) override {
-        record(
-            {"save", dir + "|" + fileName + "|" + filter + "|" + suffix, caption, Icon::None});
+        record({"save", dir + "|" + fileName + "|" + filter + "|" + suffix, caption, Icon::None});
         return pop(fileAnswers);
     }
     std::optional<QString> openFileName(const QString& caption, const QString& dir,

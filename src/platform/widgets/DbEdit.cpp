@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
@@ -50,7 +51,7 @@ bool DbEdit::hasKeys() const { return window()->focusWidget() == this; }
 void DbEdit::showValue() {
     Field* f = field();
     QString text;
-    if (f && !dataSet_->isEmpty()) text = editing_ && hasKeys() ? f->editText() : f->displayText();
+    if (f && !dataSet_->isEmpty()) text = editing_ ? f->editText() : f->displayText();
     setMaxLength(f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 32767);
     showing_ = true;
     setText(text);
@@ -162,9 +163,9 @@ void DbEdit::leave() {
 }
 
 // The program gave the keys to another control while the window was inactive (behind a
-// message box): Qt tells the edit nothing then. Its value shows in display format from then
-// on (showValue asks who has the keys); when the edit shows or its window is active again it
-// leaves, a typed text written as a focus-out would, once the user is back at the window.
+// message box): no focus-out comes then, only the window's notice. The edit shows its display
+// text at once; a typed text stays until the window is active again, and is written then as a
+// focus-out would.
 void DbEdit::noticeKeysGone() {
     if (!editing_ || hasKeys()) return;
     if (!modified_) {
@@ -183,7 +184,20 @@ bool DbEdit::event(QEvent* e) {
 
 void DbEdit::showEvent(QShowEvent* e) {
     CheckedLineEdit::showEvent(e);
+    watchWindow();
     noticeKeysGone();
+}
+
+void DbEdit::watchWindow() {
+    QWindow* w = window()->windowHandle();
+    if (w == watched_) return;
+    disconnect(watchLink_);
+    watched_ = w;
+    if (!w) return;
+    watchLink_ = connect(w, &QWindow::focusObjectChanged, this, [this](QObject* now) {
+        // In an active window the focus-out follows.
+        if (now != this && !window()->isActiveWindow()) noticeKeysGone();
+    });
 }
 
 void DbEdit::beep() {

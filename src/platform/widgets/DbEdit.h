@@ -7,13 +7,14 @@
 #include "platform/widgets/CheckedLineEdit.h"
 #include "platform/widgets/ErrorReporter.h"
 class Field;
+class QWindow;
 
 // A line edit bound to one field of a dataset's current row. Idle it shows the field's display
 // text, also once the program gave the focus to another control behind a message box (where
-// Qt sends no focus-out); while it has the focus, its edit text. Typing puts the dataset into edit state; leaving
-// the edit writes the text through Field::setText (so the field's set-text handler runs) and
-// then calls onExit. A text the field refuses is shown as an error, the focus stays in the
-// edit and onExit does not run. Pasted or dropped text is typed as the keys would type it.
+// Qt sends no focus-out); while it has the focus, its edit text. Typing puts the dataset into edit
+// state; leaving the edit writes the text through Field::setText (so the field's set-text handler
+// runs) and then calls onExit. A text the field refuses is shown as an error, the focus stays in
+// the edit and onExit does not run. Pasted or dropped text is typed as the keys would type it.
 class DbEdit : public CheckedLineEdit {
     Q_OBJECT
 public:
@@ -62,6 +63,7 @@ private:
     bool hasKeys() const;
     void leave();
     void noticeKeysGone();
+    void watchWindow();
     void showValue();
     void userEdited();
     void follow();
@@ -70,6 +72,8 @@ private:
     QPointer<DataSet> dataSet_;
     QString fieldName_;
     QList<QMetaObject::Connection> links_;
+    QPointer<QWindow> watched_;  // the window whose focus changes the edit follows
+    QMetaObject::Connection watchLink_;
     ErrorReporter errors_{this};
     bool editing_ = false;   // showing the edit text (between entering and leaving)
     bool modified_ = false;  // the user typed since the value was shown

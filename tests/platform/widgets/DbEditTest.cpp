@@ -159,6 +159,7 @@ TEST_F(DbEditTest, KeysGivenAwayBehindAnotherWindowLeaveTheEdit) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
         other->setFocus(Qt::OtherFocusReason);
         ASSERT_FALSE(edit->hasFocus());
+        EXPECT_EQ(edit->text(), typed ? "8,5" : "1.234,50");
         if (!typed) {
             items->moveTo(1);
             EXPECT_EQ(edit->text(), "2,50");
