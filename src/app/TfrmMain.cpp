@@ -34,7 +34,6 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     : QMainWindow(parent), DM(dm), dialogs(dlg) {
     setObjectName("frmMain");
     setWindowTitle(kDominioWeb + QStringLiteral(" - ") + kTituloAplicacion);
-    resize(1084, 557);
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
@@ -63,6 +62,10 @@ TfrmMain::TfrmMain(TDM& dm, Dialogs& dlg, const QString& dataBase, QWidget* pare
     EnlazarMenuSistema();
     EnlazarInformes();
     EnlazarGrillas();
+    // The design size, or more where a page needs more not to scroll. The pages scroll in a
+    // smaller window (a small screen).
+    ensurePolished();
+    resize(QSize(1084, 557).expandedTo(sizeHint()));
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);

@@ -21,6 +21,7 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbLookupCombo.h"
 #include "platform/widgets/PickListCombo.h"
+#include "platform/widgets/ScrollPage.h"
 
 using namespace layoutkit;
 
@@ -58,8 +59,9 @@ void TfrmMain::CrearPaginaDiseno() {
     tbsOferta->setObjectName("tbsOferta");
     pgcDatos->addTab(tbsOferta, QStringLiteral("Diseño del rodeo"));
 
-    auto* split = new QSplitter(Qt::Horizontal, tbsOferta);
-    auto* page = new QHBoxLayout(tbsOferta);
+    QWidget* body = ScrollPage::contentOf(tbsOferta);
+    auto* split = new QSplitter(Qt::Horizontal, body);
+    auto* page = new QHBoxLayout(body);
     page->setContentsMargins(4, 4, 4, 4);
     page->addWidget(split);
 
@@ -185,7 +187,7 @@ void TfrmMain::CrearPaginaCompraVenta() {
     tbsCompraVenta->setObjectName("tbsCompraVenta");
     pgcDatos->addTab(tbsCompraVenta, QStringLiteral("Compras y ventas de hacienda"));
     auto* split = new QSplitter(Qt::Horizontal);
-    auto* page = new QHBoxLayout(tbsCompraVenta);
+    auto* page = new QHBoxLayout(ScrollPage::contentOf(tbsCompraVenta));
     page->setContentsMargins(4, 4, 4, 4);
     page->addWidget(split);
 
@@ -205,7 +207,7 @@ void TfrmMain::CrearPaginaEconomicos() {
     tbsEconomicos = new QWidget;
     tbsEconomicos->setObjectName("tbsEconomicos");
     pgcDatos->addTab(tbsEconomicos, QStringLiteral("Datos Económicos"));
-    auto* page = new QVBoxLayout(tbsEconomicos);
+    auto* page = new QVBoxLayout(ScrollPage::contentOf(tbsEconomicos));
     page->setContentsMargins(4, 4, 4, 4);
     auto* grids = new QHBoxLayout;
 
@@ -239,7 +241,7 @@ void TfrmMain::CrearPaginaResultados() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     pgcDatos->addTab(TabSheet1, QStringLiteral("Resultados"));
-    auto* page = new QHBoxLayout(TabSheet1);
+    auto* page = new QHBoxLayout(ScrollPage::contentOf(TabSheet1));
 
     auto* leftCol = new QVBoxLayout;
     GroupBox8 = new QGroupBox(QStringLiteral("Listados"));
@@ -279,7 +281,7 @@ void TfrmMain::CrearPaginaAvanzadas() {
     tbsAvanzadas = new QWidget;
     tbsAvanzadas->setObjectName("tbsAvanzadas");
     pgcDatos->addTab(tbsAvanzadas, QStringLiteral("Opciones avanzadas"));
-    auto* page = new QHBoxLayout(tbsAvanzadas);
+    auto* page = new QHBoxLayout(ScrollPage::contentOf(tbsAvanzadas));
     page->setContentsMargins(4, 4, 4, 4);
 
     dbgSuperficieAV = dataGrid(

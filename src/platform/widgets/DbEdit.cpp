@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
@@ -44,6 +45,8 @@ Field* DbEdit::field() const {
     if (!dataSet_ || !dataSet_->active()) return nullptr;
     return dataSet_->findField(fieldName_);
 }
+
+bool DbEdit::hasKeys() const { return window()->focusWidget() == this; }
 
 void DbEdit::showValue() {
     Field* f = field();
@@ -141,6 +144,11 @@ void DbEdit::focusOutEvent(QFocusEvent* e) {
         return;
     }
 
+    leave();
+}
+
+// The focus has gone to another control of the window: write the text, then the exit handler.
+void DbEdit::leave() {
     if (!commit()) {
         // The focus has already gone elsewhere (a click): bring it back.
         QPointer<DbEdit> self(this);
@@ -152,6 +160,44 @@ void DbEdit::focusOutEvent(QFocusEvent* e) {
     editing_ = false;
     showValue();
     if (onExit) errors_.run([&] { onExit(); });
+}
+
+// The program gave the keys to another control while the window was inactive (behind a
+// message box): no focus-out comes then, only the window's notice. The edit shows its display
+// text at once; a typed text stays until the window is active again, and is written then as a
+// focus-out would.
+void DbEdit::noticeKeysGone() {
+    if (!editing_ || hasKeys()) return;
+    if (!modified_) {
+        editing_ = false;
+        showValue();
+    } else if (window()->isActiveWindow()) {
+        leave();
+    }
+}
+
+bool DbEdit::event(QEvent* e) {
+    const bool done = CheckedLineEdit::event(e);
+    if (e->type() == QEvent::WindowActivate) noticeKeysGone();
+    return done;
+}
+
+void DbEdit::showEvent(QShowEvent* e) {
+    CheckedLineEdit::showEvent(e);
+    watchWindow();
+    noticeKeysGone();
+}
+
+void DbEdit::watchWindow() {
+    QWindow* w = window()->windowHandle();
+    if (w == watched_) return;
+    disconnect(watchLink_);
+    watched_ = w;
+    if (!w) return;
+    watchLink_ = connect(w, &QWindow::focusObjectChanged, this, [this](QObject* now) {
+        // In an active window the focus-out follows.
+        if (now != this && !window()->isActiveWindow()) noticeKeysGone();
+    });
 }
 
 void DbEdit::beep() {

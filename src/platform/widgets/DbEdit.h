@@ -7,12 +7,14 @@
 #include "platform/widgets/CheckedLineEdit.h"
 #include "platform/widgets/ErrorReporter.h"
 class Field;
+class QWindow;
 
 // A line edit bound to one field of a dataset's current row. Idle it shows the field's display
-// text; while it has the focus, its edit text. Typing puts the dataset into edit state; leaving
-// the edit writes the text through Field::setText (so the field's set-text handler runs) and
-// then calls onExit. A text the field refuses is shown as an error, the focus stays in the
-// edit and onExit does not run. Pasted or dropped text is typed as the keys would type it.
+// text, also once the program gave the focus to another control behind a message box (where
+// Qt sends no focus-out); while it has the focus, its edit text. Typing puts the dataset into edit
+// state; leaving the edit writes the text through Field::setText (so the field's set-text handler
+// runs) and then calls onExit. A text the field refuses is shown as an error, the focus stays in
+// the edit and onExit does not run. Pasted or dropped text is typed as the keys would type it.
 class DbEdit : public CheckedLineEdit {
     Q_OBJECT
 public:
@@ -48,12 +50,20 @@ public:
     std::function<void()> onBeep;
 
 protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The edit is its window's focus widget: it has the keys, or gets them back when the
+    // window is active again.
+    bool hasKeys() const;
+    void leave();
+    void noticeKeysGone();
+    void watchWindow();
     void showValue();
     void userEdited();
     void follow();
@@ -62,6 +72,8 @@ private:
     QPointer<DataSet> dataSet_;
     QString fieldName_;
     QList<QMetaObject::Connection> links_;
+    QPointer<QWindow> watched_;  // the window whose focus changes the edit follows
+    QMetaObject::Connection watchLink_;
     ErrorReporter errors_{this};
     bool editing_ = false;   // showing the edit text (between entering and leaving)
     bool modified_ = false;  // the user typed since the value was shown

@@ -141,4 +141,42 @@ TEST_F(DbEditTest, TypedCharactersPassTheKeyHandlerAndTheFieldType) {
     EXPECT_EQ(beeps, 1);
 }
 
+// The program gives the keys to another control while a box stands in front of the window:
+// Qt tells the edit nothing, yet it shows its display text from then on, and a text typed
+// before is written, and the exit handler run, once the window is active again.
+TEST_F(DbEditTest, KeysGivenAwayBehindAnotherWindowLeaveTheEdit) {
+    int exits = 0;
+    edit->onExit = [&] { ++exits; };
+    for (bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "not typed");
+        items->moveTo(0);
+        enterEdit();
+        exits = 0;
+        if (typed) type(QStringLiteral("8,5"));
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        other->setFocus(Qt::OtherFocusReason);
+        ASSERT_FALSE(edit->hasFocus());
+        EXPECT_EQ(edit->text(), typed ? "8,5" : "1.234,50");
+        if (!typed) {
+            items->moveTo(1);
+            EXPECT_EQ(edit->text(), "2,50");
+            items->moveTo(0);
+            EXPECT_EQ(edit->text(), "1.234,50");
+        }
+        box.hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_EQ(edit->text(), typed ? "8,50" : "1.234,50");
+        EXPECT_EQ(exits, typed ? 1 : 0);
+        EXPECT_DOUBLE_EQ(price->asFloat(), typed ? 8.5 : 1234.5);
+        // Entered again, it shows its edit text.
+        edit->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(edit->text(), typed ? "8,5" : "1234,5");
+        items->cancel();
+    }
+}
+
 }  // namespace
