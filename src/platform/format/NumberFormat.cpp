@@ -110,6 +110,10 @@ QString formatF(long double value, int decimals, const QLocale& loc) {
     return reportFigure(value, decimals, false, loc);
 }
 
+QString withUnit(const QString& figure, const QString& unit) {
+    return figure == kNoFigure ? figure : figure + unit;
+}
+
 QString formatGrouped(double value, const QLocale& loc) {
     return formatFloat(QStringLiteral(",0"), value, loc);
 }

@@ -18,6 +18,9 @@ QString formatFloat(const QString& pattern, double value, const QLocale& loc = Q
 // formats Cn and Fn give it for such a value, and the program's own labels use it too.
 inline const QString kNoFigure = QStringLiteral("—");
 
+// A figure followed by its unit ("%", " kg/ha"); the dash alone, without the unit.
+QString withUnit(const QString& figure, const QString& unit);
+
 // Report format Cn: grouped, n decimals, no currency symbol.
 QString formatC(double value, int decimals, const QLocale& loc = QLocale());
 // Report format Fn: fixed, n decimals, at 7 significant digits, no grouping (exponent form

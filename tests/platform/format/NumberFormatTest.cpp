@@ -283,4 +283,13 @@ TEST(NumberFormat, ParseFloat) {
     }
 }
 
+// A value without figure shows the dash alone, without its unit.
+TEST(NumberFormat, WithUnit) {
+    EXPECT_EQ(numfmt::withUnit(numfmt::formatC(12.5, 1, es()), "%"),
+              QString::fromUtf8("\u00a012,5%"));
+    EXPECT_EQ(numfmt::withUnit(numfmt::formatC(FLT_MAX, 1, es()), "%"), "—");
+    EXPECT_EQ(numfmt::withUnit(numfmt::formatF(std::nanf(""), 0, es()), " kg/ha"), "—");
+    EXPECT_EQ(numfmt::withUnit("0", " kg/ha"), "0 kg/ha");
+}
+
 }  // namespace
