@@ -46,7 +46,13 @@ QString formatGrouped(double value, const QLocale& loc = QLocale());
 QString formatGeneral(double value, const QLocale& loc = QLocale());
 
 // Reads a number written with the locale's decimal separator (no grouping); false when the
-// text is not a number.
+// text is not a number, or one past what a double holds.
 bool parseFloat(const QString& text, double* out, const QLocale& loc = QLocale());
+
+// What readFloat made of a text: a number it read, no number, or a number written past a
+// double's largest value or so near 0 that a double reads it as 0.
+enum class NumberText { Number, NotANumber, TooLarge, TooSmall };
+// parseFloat, telling a number a double cannot hold from a text that is no number.
+NumberText readFloat(const QString& text, double* out, const QLocale& loc = QLocale());
 
 }  // namespace numfmt
