@@ -40,14 +40,9 @@ void TfrmMain::CalcularSuplementacion() {
 
 namespace {
 
-QString conUnidad(const QString& cifra, const char* unidad) {
-    return cifra + QString::fromUtf8(unidad);
-}
-
-// A figure in Fn with its unit; the dash alone when single precision could not hold it.
+// A figure in Fn with its unit; the dash alone when it has none.
 QString cifraF(float valor, int decimales, const char* unidad) {
-    return precision::Desbordado(valor) ? kSinCifra
-                                        : conUnidad(numfmt::formatF(valor, decimales), unidad);
+    return numfmt::withUnit(numfmt::formatF(valor, decimales), QString::fromUtf8(unidad));
 }
 
 // Writes the indicators of the steps the store went through: after a failure, the labels
@@ -78,7 +73,7 @@ void mostrar(TfrmMain& w, const IndicadoresDiseno& d, TDM::PasoRecalculo hecho) 
     // label must not keep a figure of an earlier state or of another model.
     setLabelText(w.lblMarcados, precision::Desbordado(d.Marcados)
                                     ? kSinCifra
-                                    : conUnidad(numfmt::formatGrouped(d.Marcados), " cab"));
+                                    : numfmt::formatGrouped(d.Marcados) + QStringLiteral(" cab"));
 
     // Without a livestock area the stocking has no figure: the dash, never the text of an
     // earlier state or of another model beside the fresh figures above.

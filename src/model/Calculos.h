@@ -30,7 +30,10 @@ struct RecuentoRodeo {
 // included), the service age from the selector, the livestock area from the running totals and
 // the forage, trade and cost rows from the database through the data module's named reads.
 // Results are single precision; arithmetic inside is long double; head counts round half to
-// even.
+// even. No routine answers inf or nan: a result that single precision cannot hold, and every
+// result worked out from one, has no figure and stays at its largest value
+// (precision::Resultado). A routine reads another's result, and the running totals, through
+// precision::Cifra, which carries the lack of a figure on through its arithmetic.
 class Calculos {
 public:
     // The service-age selector's item index, -1 when nothing is selected.
@@ -103,7 +106,8 @@ public:
 
 private:
     // The same routines on a herd scale (and breeding females) already computed in this call:
-    // each public routine reads the forage rows once.
+    // each public routine reads the forage rows once. Their results carry no figure as
+    // precision::kSinCifra.
     float Vientres(float e);
     float Excedente(float e, float v);
     float Vaquillonas(float e, float v);

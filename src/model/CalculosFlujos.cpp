@@ -6,8 +6,9 @@
 #include "model/FilaHacienda.h"
 #include "platform/format/Precision.h"
 
+using precision::Cifra;
 using precision::Redondear;
-using precision::Simple;
+using precision::Resultado;
 
 namespace {
 
@@ -30,11 +31,11 @@ float ImporteFilas(TDM& dm, const float (&cabezas)[N], const CondicionHacienda (
         const FilaHacienda f = LeerFilaHacienda(dm, filas[i]);
         const long double peso = f.Peso, precio = f.Precio, gastos = f.Gastos;
         const long double factor = compra ? gastos + 100 : 100 - gastos;
-        const float importe = f.PorKilo() ? Simple(peso * n * precio * factor / 100)
-                                          : Simple(precio * n * factor / 100);
-        total = Simple(total + (long double)importe);
+        const float importe = f.PorKilo() ? Cifra(peso * n * precio * factor / 100)
+                                          : Cifra(precio * n * factor / 100);
+        total = Cifra(total + (long double)importe);
     }
-    return total;
+    return Resultado(total);
 }
 
 }  // namespace
@@ -53,52 +54,52 @@ void Calculos::VentasSinToros(float escala, float vientres, float ventas[4]) {
     const long double e = escala;
     const long double v = vientres;
     const long double vaquillonas = Vaquillonas(escala, vientres);
-    const long double propia = PorcentajeReposicionPropia();
+    const long double propia = Cifra(PorcentajeReposicionPropia());
     const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
-    ventas[0] = Simple(
-        Redondear(((((long double)PorcentajeNoDestetan() - LeerMortandad()) + LeerPorcCUT()) -
-                   PorcentajeSegundoServicio()) *
-                  e));
-    ventas[1] = Simple(vaquillonas);
-    ventas[2] = Simple(machos);
-    ventas[3] = Simple(Redondear((machos - vaquillonas) - propia * e));
+    ventas[0] = Cifra(Redondear(
+        ((((long double)Cifra(PorcentajeNoDestetan()) - LeerMortandad()) + LeerPorcCUT()) -
+         Cifra(PorcentajeSegundoServicio())) *
+        e));
+    ventas[1] = Cifra(vaquillonas);
+    ventas[2] = Cifra(machos);
+    ventas[3] = Cifra(Redondear((machos - vaquillonas) - propia * e));
 }
 
 float Calculos::ProduccionKg() {
-    const float escala = EscalaRodeo();
+    const float escala = Cifra(EscalaRodeo());
     const long double e = escala;
     // Here the herd's bulls are rounded and the yearly quotient is kept with its fraction.
-    const float toros = Simple(TorosPorVida(Redondear(LeerPorcToros() * e), LeerVidaToros()));
+    const float toros = Cifra(TorosPorVida(Redondear(LeerPorcToros() * e), LeerVidaToros()));
     float ventas[5] = {toros};
     VentasSinToros(escala, Vientres(escala), ventas + 1);
-    const float compraVaquillonas = Simple(Redondear(LeerCompraVaq() * e));
+    const float compraVaquillonas = Cifra(Redondear(LeerCompraVaq() * e));
 
     float kilos = 0;
     for (int i = 0; i < 5; ++i) {
         if (ventas[i] == 0) continue;
-        kilos = Simple(kilos + PesoHacienda(kVentas[i]) * ventas[i]);
+        kilos = Cifra(kilos + PesoHacienda(kVentas[i]) * ventas[i]);
     }
-    if (toros != 0) kilos = Simple(kilos - PesoHacienda(CondicionHacienda::CompraToros) * toros);
+    if (toros != 0) kilos = Cifra(kilos - PesoHacienda(CondicionHacienda::CompraToros) * toros);
     if (compraVaquillonas != 0)
         kilos =
-            Simple(kilos - PesoHacienda(CondicionHacienda::CompraVaquillonas) * compraVaquillonas);
-    return kilos;
+            Cifra(kilos - PesoHacienda(CondicionHacienda::CompraVaquillonas) * compraVaquillonas);
+    return Resultado(kilos);
 }
 
 float Calculos::IngresoVentas() {
-    const float escala = EscalaRodeo();
+    const float escala = Cifra(EscalaRodeo());
     const long double e = escala;
     // Here the yearly bulls are rounded to whole heads.
-    float ventas[5] = {Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros())))};
+    float ventas[5] = {Cifra(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros())))};
     VentasSinToros(escala, Vientres(escala), ventas + 1);
     return ImporteFilas(dm_, ventas, kVentas, false);
 }
 
 float Calculos::CostoCompras() {
-    const long double e = EscalaRodeo();
+    const long double e = Cifra(EscalaRodeo());
     const float compras[2] = {
-        Simple(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros()))),
-        Simple(Redondear(LeerCompraVaq() * e)),
+        Cifra(Redondear(TorosPorVida(LeerPorcToros() * e, LeerVidaToros()))),
+        Cifra(Redondear(LeerCompraVaq() * e)),
     };
     const CondicionHacienda condiciones[2] = {CondicionHacienda::CompraToros,
                                               CondicionHacienda::CompraVaquillonas};
@@ -106,34 +107,36 @@ float Calculos::CostoCompras() {
 }
 
 float Calculos::CostosProduccion() {
-    const float escala = EscalaRodeo();
+    const float escala = Cifra(EscalaRodeo());
     const float vientres = Vientres(escala);
-    const BasesUnidad bases{Cabezas(escala, vientres), totales_.SuperficieGanadera, vientres};
+    // A livestock area past single precision has no figure.
+    const BasesUnidad bases{Cabezas(escala, vientres), Cifra(totales_.SuperficieGanadera),
+                            vientres};
 
     // Each item unrounded into the sum, which is rounded after each row.
     float costo = 0;
     for (const CostoLeido& c : dm_.LeerCostos(Costos::DeProduccion))
-        costo = Simple(costo + CostoAnual(c.Precio, c.Unidad, bases));
+        costo = Cifra(costo + CostoAnual(c.Precio, c.Unidad, bases));
 
     // Costed resources that are not amortised: forage per ha, supplements per ton.
     for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::ConCosto))
-        costo = Simple(costo + (long double)r.Precio * r.Superficie);
-    return costo;
+        costo = Cifra(costo + (long double)r.Precio * r.Superficie);
+    return Resultado(costo);
 }
 
 // Every structure cost is per ha of livestock area, whatever its unit says.
 float Calculos::GastosEstructura() {
-    const long double ganadera = totales_.SuperficieGanadera;
+    const long double ganadera = Cifra(totales_.SuperficieGanadera);
     float gastos = 0;
     for (const CostoLeido& c : dm_.LeerCostos(Costos::DeEstructura))
-        gastos = Simple(gastos + c.Precio * ganadera);
-    return gastos;
+        gastos = Cifra(gastos + c.Precio * ganadera);
+    return Resultado(gastos);
 }
 
 // The read leaves out a useful life of 0.
 float Calculos::AmortizacionAnual() {
     float amortizacion = 0;
     for (const RecursoLeido& r : dm_.LeerRecursos(Recursos::AmortizadosConVida))
-        amortizacion = Simple(amortizacion + (long double)r.Precio * r.Superficie / r.Duracion);
-    return amortizacion;
+        amortizacion = Cifra(amortizacion + (long double)r.Precio * r.Superficie / r.Duracion);
+    return Resultado(amortizacion);
 }

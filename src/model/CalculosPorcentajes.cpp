@@ -6,6 +6,8 @@
 #include "model/Calculos.h"
 #include "platform/format/Precision.h"
 
+using precision::Cifra;
+using precision::Resultado;
 using precision::Simple;
 
 Calculos::Calculos(TDM& dm, const TotalesCorrientes& totales, IndiceEdadServicio indice)
@@ -42,38 +44,38 @@ int Calculos::IndiceEdad() {
 
 uint8_t Calculos::CategoriaEdadServicio() { return uint8_t(IndiceEdad() + 1); }
 
-float Calculos::PorcentajeVacias() { return Simple(100.0L - LeerPorcPrenez()); }
+float Calculos::PorcentajeVacias() { return Resultado(100.0L - LeerPorcPrenez()); }
 
-float Calculos::PorcentajeNoDestetan() { return Simple(100.0L - LeerPorcDTT()); }
+float Calculos::PorcentajeNoDestetan() { return Resultado(100.0L - LeerPorcDTT()); }
 
 float Calculos::PorcentajeVacasCC() { return LeerPorcDTT(); }
 
-float Calculos::PorcentajeTerneras() { return Simple((long double)LeerPorcDTT() / 2); }
+float Calculos::PorcentajeTerneras() { return Resultado((long double)LeerPorcDTT() / 2); }
 
 // Both rates straight from their fields (double), not through the single-precision readers.
 float Calculos::PorcentajeVacasCUT() {
     const long double prenez = dm_.ValorDato(Dato::PorcPrenez);
     const long double cut = dm_.ValorDato(Dato::PorcCUT);
-    return Simple(prenez * cut / 100);
+    return Resultado(prenez * cut / 100);
 }
 
 float Calculos::PorcentajeReponer() {
-    return Simple((long double)PorcentajeNoDestetan() + LeerMortandad() + LeerPorcCUT());
+    return Resultado((long double)Cifra(PorcentajeNoDestetan()) + LeerMortandad() + LeerPorcCUT());
 }
 
 float Calculos::PorcentajeReposicionPropia() {
-    return Simple((long double)LeerRepConTer() / 100 * PorcentajeReponer());
+    return Resultado((long double)LeerRepConTer() / 100 * Cifra(PorcentajeReponer()));
 }
 
 float Calculos::DiferenciaReposicion() {
-    return Simple((long double)PorcentajeReposicionPropia() - PorcentajeReponer());
+    return Resultado((long double)Cifra(PorcentajeReposicionPropia()) - Cifra(PorcentajeReponer()));
 }
 
 // Not clamped: negative when the heifers bought exceed the uncovered replacement.
 float Calculos::PorcentajeSegundoServicio() {
-    const float d = DiferenciaReposicion();
+    const float d = Cifra(DiferenciaReposicion());
     if (d > 0) return 0;
-    return Simple(std::fabs((long double)d) - LeerCompraVaq());
+    return Resultado(std::fabs((long double)d) - LeerCompraVaq());
 }
 
 float Calculos::PorcentajeCategoria(uint8_t k) {
@@ -90,12 +92,12 @@ float Calculos::PorcentajeCategoria(uint8_t k) {
             return IndiceEdad() >= EdadServicio32 ? PorcentajeReposicionPropia() : 0.0f;
         case 5: {
             // The whole uncovered replacement: purchases are not subtracted here.
-            const float d = DiferenciaReposicion();
-            return d > 0 ? 0.0f : std::fabs(d);
+            const float d = Cifra(DiferenciaReposicion());
+            return d > 0 ? 0.0f : Resultado(std::fabs(d));
         }
         case 6: {
-            const float buenas = PorcentajeCategoria(5);
-            return Simple((100.0L - LeerPorcDTT()) - buenas);
+            const float buenas = Cifra(PorcentajeCategoria(5));
+            return Resultado((100.0L - LeerPorcDTT()) - buenas);
         }
         case 7:
             return PorcentajeVacasCUT();

@@ -3,7 +3,7 @@
 #include "data/TDM.h"
 #include "platform/format/Precision.h"
 
-using precision::Simple;
+using precision::Cifra;
 
 bool FilaHacienda::PorKilo() const { return Unidad.trimmed() == QLatin1String("$/kg"); }
 
@@ -14,12 +14,12 @@ long double FilaHacienda::Bruto(float cabezas) const {
 
 ImporteHacienda ValorVenta(const FilaHacienda& fila, float cabezas) {
     const long double bruto = fila.Bruto(cabezas);
-    return {Simple(bruto), Simple((100 - (long double)fila.Gastos) * bruto / 100)};
+    return {Cifra(bruto), Cifra((100 - (long double)fila.Gastos) * bruto / 100)};
 }
 
 ImporteHacienda ValorCompra(const FilaHacienda& fila, float cabezas) {
     const long double bruto = fila.Bruto(cabezas);
-    return {Simple(bruto), Simple(((long double)fila.Gastos + 100) * bruto / 100)};
+    return {Cifra(bruto), Cifra(((long double)fila.Gastos + 100) * bruto / 100)};
 }
 
 FilaHacienda LeerFilaHacienda(TDM& dm, CondicionHacienda condicion) {

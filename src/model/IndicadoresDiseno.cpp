@@ -3,16 +3,14 @@
 #include "model/Calculos.h"
 #include "platform/format/Precision.h"
 
+using precision::Cifra;
 using precision::Desbordado;
-using precision::Simple;
+using precision::Resultado;
 
 namespace {
 
-// a x b / c in single precision. A figure worked out from one that has none has none either.
-float Derivada(long double a, long double b, long double c) {
-    if (Desbordado(a) || Desbordado(b)) return FLT_MAX;
-    return Simple(a * b / c);
-}
+// A share above 0, or without figure: the surplus is shown, as the dash if need be.
+bool Positivo(float x) { return x > 0 || Desbordado(x); }
 
 }  // namespace
 
@@ -22,19 +20,20 @@ IndicadoresDiseno DerivarIndicadores(Calculos& c) {
     d.Reponer = c.PorcentajeReponer();
     d.PesoVaquillonas = c.PesoVaquillonasServicio();
     d.Excedente = c.PorcentajeExcedente();
-    d.HayExcedente = d.Excedente > 0 && c.PorcentajeTerneras() > 0;
+    d.HayExcedente = Positivo(d.Excedente) && Positivo(c.PorcentajeTerneras());
     d.Vientres = c.VientresEnServicio();
-    d.Marcados = Derivada(c.LeerPorcDTT(), d.Vientres, 100);
+    d.Marcados = Resultado((long double)Cifra(c.LeerPorcDTT()) * Cifra(d.Vientres) / 100);
     return d;
 }
 
 CargaPorHectarea DerivarCarga(Calculos& c, float superficieGanadera) {
-    const float sg = superficieGanadera;
+    // A total past single precision has no figure to divide by.
+    const long double sg = Cifra(superficieGanadera);
     CargaPorHectarea h;
     if (sg == 0) return h;
     h.HayArea = true;
-    h.Carga = Derivada(c.KilosRodeo(), 1, sg);
-    h.Existencia = Derivada(c.CabezasRodeo(), 1, sg);
-    h.Produccion = Derivada(c.ProduccionKg(), 1, sg);
+    h.Carga = Resultado(Cifra(c.KilosRodeo()) / sg);
+    h.Existencia = Resultado(Cifra(c.CabezasRodeo()) / sg);
+    h.Produccion = Resultado(Cifra(c.ProduccionKg()) / sg);
     return h;
 }

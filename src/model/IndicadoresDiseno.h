@@ -21,7 +21,8 @@ struct IndicadoresDiseno {
     float Reponer = 0;          // % of the cows replaced in a year (stored as DatoReponer)
     float PesoVaquillonas = 0;  // kg of the heifers that enter service at the chosen age
     float Excedente = 0;        // % of the weaned female calves left after the replacement
-    bool HayExcedente = false;  // a surplus to sell: above 0, and female calves weaned
+    bool HayExcedente = false;  // a surplus to sell: above 0, and female calves weaned (or
+                                // either without figure)
     float Vientres = 0;         // breeding females in service
     float Marcados = 0;         // calves marked: weaning x breeding females / 100
     // Filled by DerivarCarga; none before.

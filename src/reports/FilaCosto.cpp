@@ -3,9 +3,11 @@
 #include "data/TotalesCorrientes.h"
 #include "platform/dataset/MemoryDataSet.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/format/Precision.h"
 #include "platform/report/Report.h"
 
-float BasesCosto::A() const { return totales.SuperficieGanadera; }
+// A total past single precision has no figure to divide by.
+float BasesCosto::A() const { return precision::Cifra(totales.SuperficieGanadera); }
 
 namespace {
 
@@ -27,7 +29,8 @@ CifrasCosto Cifras(float a, const BasesCosto& b) {
     c.vientre = Por(a, b.V, 1);
     c.ha = Por(a, b.A(), 1);
     if (b.total != 0)
-        c.porc = numfmt::formatC((long double)a / b.total * 100, 1) + QLatin1Char('%');
+        c.porc = numfmt::withUnit(numfmt::formatC((long double)a / b.total * 100, 1),
+                                  QStringLiteral("%"));
     return c;
 }
 

@@ -1,5 +1,8 @@
 #include "reports/Grafico.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "platform/format/NumberFormat.h"
 #include "platform/report/ChartView.h"
 #include "platform/report/Report.h"
@@ -32,7 +35,10 @@ void SerieGrafico::agregar(const QString& etiqueta, long double valor) {
         valores_ += QLatin1Char(';');
     }
     etiquetas_ += EtiquetaGrafico(etiqueta);
-    valores_ += numfmt::formatGeneral(double(valor), fr_.locale());
+    // A value without figure goes as single precision's largest, which a chart shows as the
+    // dash.
+    const double v = std::isnan(valor) ? std::copysign(FLT_MAX, valor) : double(valor);
+    valores_ += numfmt::formatGeneral(v, fr_.locale());
 }
 
 void SerieGrafico::poner(ChartView& grafico, int serie) const {

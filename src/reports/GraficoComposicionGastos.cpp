@@ -11,7 +11,7 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
-using precision::Simple;
+using precision::Cifra;
 
 namespace {
 
@@ -42,24 +42,24 @@ void GraficoComposicionGastos(Report& fr, const InformeContexto& ctx) {
     IniciarInforme(fr, ctx, IdInforme::GrafCompGas);
 
     Calculos& c = ctx.calc;
-    const float h = c.CabezasRodeo();
-    const float v = c.VientresEnServicio();
-    const float a = ctx.Totales.SuperficieGanadera;
+    const float h = Cifra(c.CabezasRodeo());
+    const float v = Cifra(c.VientresEnServicio());
+    const float a = Cifra(ctx.Totales.SuperficieGanadera);
     Rubros rubros(fr, a, h);
 
     // Direct costs, as the production costs listing values them.
     const BasesUnidad unidades{h, a, v};
     for (const CostoLeido& item : ctx.DM.LeerCostos(Costos::DeProduccion)) {
         if (item.Precio == 0) continue;
-        rubros.agregar(item.Nombre, Simple(CostoAnual(item.Precio, item.Unidad, unidades)));
+        rubros.agregar(item.Nombre, Cifra(CostoAnual(item.Precio, item.Unidad, unidades)));
     }
 
     // Costed resources that are not amortised: forage per ha, supplements per ton.
     for (const RecursoLeido& r : ctx.DM.LeerRecursos(Recursos::ConCosto))
-        rubros.agregar(r.Nombre, Simple((long double)r.Superficie * r.Precio));
+        rubros.agregar(r.Nombre, Cifra((long double)r.Superficie * r.Precio));
 
     // The amortised resources together, so that the pie adds up to the production cost.
-    rubros.agregar(QStringLiteral("Amortización pasturas"), c.AmortizacionAnual());
+    rubros.agregar(QStringLiteral("Amortización pasturas"), Cifra(c.AmortizacionAnual()));
 
     rubros.anual.poner(torta);
     rubros.porHa.poner(barras, 0);

@@ -9,8 +9,8 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
+using precision::Cifra;
 using precision::Redondear;
-using precision::Simple;
 
 void GraficoComposicionIngresos(Report& fr, const InformeContexto& ctx) {
     ChartView& torta = BuscarGrafico(fr, QStringLiteral("Chart1"));
@@ -20,10 +20,10 @@ void GraficoComposicionIngresos(Report& fr, const InformeContexto& ctx) {
     // Heads sold in a year. The bulls are the herd's bulls, in whole heads, over their service
     // life, the quotient kept with its fraction (the sales income rounds it instead).
     Calculos& c = ctx.calc;
-    const long double u = c.EscalaRodeo();
-    const long double v = c.VientresEnServicio();
-    const float vaquillonas = c.VaquillonasVenta();
-    const float machos = Simple(Redondear(c.LeerPorcDTT() / 100.0L * v / 2));
+    const long double u = Cifra(c.EscalaRodeo());
+    const long double v = Cifra(c.VientresEnServicio());
+    const float vaquillonas = Cifra(c.VaquillonasVenta());
+    const float machos = Cifra(Redondear(c.LeerPorcDTT() / 100.0L * v / 2));
     struct Venta {
         const char* etiqueta;
         CondicionHacienda condicion;
@@ -31,17 +31,17 @@ void GraficoComposicionIngresos(Report& fr, const InformeContexto& ctx) {
     };
     const Venta ventas[] = {
         {"Toros", CondicionHacienda::VentaToros,
-         Simple(Calculos::TorosPorVida(Redondear(c.LeerPorcToros() * u), c.LeerVidaToros()))},
+         Cifra(Calculos::TorosPorVida(Redondear(c.LeerPorcToros() * u), c.LeerVidaToros()))},
         {"Vacas", CondicionHacienda::VentaVacas,
-         Simple(Redondear(
-             ((((long double)c.PorcentajeNoDestetan() - c.LeerMortandad()) + c.LeerPorcCUT()) -
-              c.PorcentajeSegundoServicio()) *
-             u))},
+         Cifra(Redondear(((((long double)Cifra(c.PorcentajeNoDestetan()) - c.LeerMortandad()) +
+                           c.LeerPorcCUT()) -
+                          Cifra(c.PorcentajeSegundoServicio())) *
+                         u))},
         {"Vaquillonas", CondicionHacienda::VentaVaquillonas, vaquillonas},
         {"Terneros", CondicionHacienda::VentaTerneros, machos},
         {"Terneras", CondicionHacienda::VentaTerneras,
-         Simple(
-             Redondear(((long double)machos - vaquillonas) - c.PorcentajeReposicionPropia() * u))},
+         Cifra(Redondear(((long double)machos - vaquillonas) -
+                         Cifra(c.PorcentajeReposicionPropia()) * u))},
     };
 
     // A category without heads or without a sale row has no income and no item; a negative

@@ -8,8 +8,8 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
+using precision::Cifra;
 using precision::Redondear;
-using precision::Simple;
 
 void GraficoComposicionRodeo(Report& fr, const InformeContexto& ctx) {
     ChartView& torta = BuscarGrafico(fr, QStringLiteral("Chart1"));
@@ -19,26 +19,26 @@ void GraficoComposicionRodeo(Report& fr, const InformeContexto& ctx) {
     SerieGrafico serie(fr);
     // Each count in whole heads, kept in single precision before it is tested.
     auto porcion = [&](const char* etiqueta, long double cabezas, bool admitida = true) {
-        const float n = Simple(Redondear(cabezas));
+        const float n = Cifra(Redondear(cabezas));
         if (admitida && n != 0) serie.agregar(QString::fromUtf8(etiqueta), n);
         return n;
     };
-    const long double e = c.EscalaRodeo();
+    const long double e = Cifra(c.EscalaRodeo());
     const uint8_t edad = c.CategoriaEdadServicio();
     porcion("Toros", c.LeerPorcToros() * e);
-    const float vacasCC = porcion("Vacas con cría", c.PorcentajeVacasCC() * e);
-    porcion("Vaq. repos. interna", c.PorcentajeReposicionPropia() * e);
+    const float vacasCC = porcion("Vacas con cría", Cifra(c.PorcentajeVacasCC()) * e);
+    porcion("Vaq. repos. interna", Cifra(c.PorcentajeReposicionPropia()) * e);
     porcion("Vaq. repos. compra", c.LeerCompraVaq() * e);
-    porcion("Vacas 2do. servicio", c.PorcentajeSegundoServicio() * e);
-    porcion("Terneras recria", c.PorcentajeReposicionPropia() * e);
+    porcion("Vacas 2do. servicio", Cifra(c.PorcentajeSegundoServicio()) * e);
+    porcion("Terneras recria", Cifra(c.PorcentajeReposicionPropia()) * e);
     // Heifers a year (two years) old are in the herd only when they are served later.
-    porcion("Vaquillonas 1", c.PorcentajeCategoria(3) * e, edad >= 2);
-    porcion("Vaquillonas 2", c.PorcentajeCategoria(4) * e, edad >= 3);
+    porcion("Vaquillonas 1", Cifra(c.PorcentajeCategoria(3)) * e, edad >= 2);
+    porcion("Vaquillonas 2", Cifra(c.PorcentajeCategoria(4)) * e, edad >= 3);
     porcion("Vacas invernada",
-            ((100 - (long double)c.LeerPorcDTT()) - c.PorcentajeSegundoServicio()) * e);
+            ((100 - (long double)c.LeerPorcDTT()) - Cifra(c.PorcentajeSegundoServicio())) * e);
     // From the cows with calf counted above, not from their unrounded share.
     porcion("Vacas CUT", (long double)c.LeerPorcCUT() * vacasCC / 100);
-    porcion("Vaq. invernada", c.VaquillonasVenta());
+    porcion("Vaq. invernada", Cifra(c.VaquillonasVenta()));
 
     serie.poner(torta);
     fr.setView3D(ctx.Vista3D);

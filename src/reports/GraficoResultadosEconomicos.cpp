@@ -9,7 +9,7 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
-using precision::Simple;
+using precision::Cifra;
 
 void GraficoResultadosEconomicos(Report& fr, const InformeContexto& ctx) {
     ChartView* graficos[3] = {&BuscarGrafico(fr, QStringLiteral("Chart1")),
@@ -18,23 +18,23 @@ void GraficoResultadosEconomicos(Report& fr, const InformeContexto& ctx) {
     IniciarInforme(fr, ctx, IdInforme::GrafResultados);
 
     Calculos& c = ctx.calc;
-    const long double n = Simple((long double)c.IngresoVentas() - c.CostoCompras());
-    const long double d = c.CostosProduccion();
-    const long double m = c.AmortizacionAnual();
-    const long double e = c.GastosEstructura();
+    const long double n = Cifra((long double)Cifra(c.IngresoVentas()) - Cifra(c.CostoCompras()));
+    const long double d = Cifra(c.CostosProduccion());
+    const long double m = Cifra(c.AmortizacionAnual());
+    const long double e = Cifra(c.GastosEstructura());
     // Costs go down as negative bars; the margins keep their sign.
     const std::pair<const char*, long double> pasos[] = {
         {"Ingreso neto", n},
         {"Gastos directos", -d},
-        {"Margen bruto", Simple(n - d)},
+        {"Margen bruto", Cifra(n - d)},
         {"Amortizaciones", -m},
-        {"MB con amort.", Simple(n - (d + m))},
+        {"MB con amort.", Cifra(n - (d + m))},
         {"Gastos estructura", -e},
-        {"Margen neto", Simple(n - (d + m + e))},
+        {"Margen neto", Cifra(n - (d + m + e))},
     };
 
-    const float divisores[3] = {ctx.Totales.SuperficieGanadera, c.VientresEnServicio(),
-                                c.CabezasRodeo()};
+    const float divisores[3] = {Cifra(ctx.Totales.SuperficieGanadera),
+                                Cifra(c.VientresEnServicio()), Cifra(c.CabezasRodeo())};
     for (int i = 0; i < 3; ++i) {
         SerieGrafico serie(fr);
         if (divisores[i] != 0)

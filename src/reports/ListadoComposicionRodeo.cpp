@@ -9,8 +9,8 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
+using precision::Cifra;
 using precision::Redondear;
-using precision::Simple;
 
 namespace {
 
@@ -20,9 +20,9 @@ using C = CategoriaHacienda;
 struct Sumas {
     float cabezas = 0, kilos = 0, ev = 0;
     void sumar(float r, float peso, float ev1) {
-        cabezas = Simple((long double)cabezas + r);
-        kilos = Simple((long double)kilos + (long double)r * peso);
-        ev = Simple((long double)ev + (long double)r * ev1);
+        cabezas = Cifra((long double)cabezas + r);
+        kilos = Cifra((long double)kilos + (long double)r * peso);
+        ev = Cifra((long double)ev + (long double)r * ev1);
     }
 };
 
@@ -31,38 +31,38 @@ public:
     Composicion(Report& fr, const InformeContexto& ctx) : fr_(fr), ctx_(ctx), c_(ctx.calc) {}
 
     void llenar() {
-        E_ = c_.EscalaRodeo();
-        VT_ = c_.VientresEnServicio();
+        E_ = Cifra(c_.EscalaRodeo());
+        VT_ = Cifra(c_.VientresEnServicio());
         edad_ = c_.CategoriaEdadServicio();
         const long double e = E_;
 
         // Cría: the herd sums alone.
-        const float vacasCC = Simple(c_.PorcentajeVacasCC() * e);
-        fila("TOROS", Simple(c_.LeerPorcToros() * e), false, true, C::Toros);
+        const float vacasCC = Cifra(Cifra(c_.PorcentajeVacasCC()) * e);
+        fila("TOROS", Cifra(c_.LeerPorcToros() * e), false, true, C::Toros);
         fila("VACASCC", vacasCC, true, true, C::VacCC);
         reposicion();
-        const float segundo = Simple(c_.PorcentajeSegundoServicio() * e);
+        const float segundo = Cifra(Cifra(c_.PorcentajeSegundoServicio()) * e);
         fila("VACBU", segundo, true, segundo != 0, C::VacBu);
         subtotal("SUBCR", rodeo_);
 
         // Recría.
         grupo_ = Sumas{};
         enGrupo_ = true;
-        fila("TERH", Simple(c_.PorcentajeReposicionPropia() * e), false, true, C::TerHe);
-        fila("VAQ1", Simple(c_.PorcentajeCategoria(3) * e), false, edad_ == 2 || edad_ == 3,
+        fila("TERH", Cifra(Cifra(c_.PorcentajeReposicionPropia()) * e), false, true, C::TerHe);
+        fila("VAQ1", Cifra(Cifra(c_.PorcentajeCategoria(3)) * e), false, edad_ == 2 || edad_ == 3,
              C::Vq1_2);
-        fila("VAQ2", Simple(c_.PorcentajeCategoria(4) * e), false, edad_ == 3, C::Vq2_3);
+        fila("VAQ2", Cifra(Cifra(c_.PorcentajeCategoria(4)) * e), false, edad_ == 3, C::Vq2_3);
         subtotal("SUBREC", grupo_);
 
         // Engorde.
         grupo_ = Sumas{};
-        const float invernada =
-            Simple(((100 - (long double)c_.LeerPorcDTT()) - c_.PorcentajeSegundoServicio()) * e);
+        const float invernada = Cifra(
+            ((100 - (long double)c_.LeerPorcDTT()) - Cifra(c_.PorcentajeSegundoServicio())) * e);
         fila("VACINV", invernada, false, invernada != 0, C::VacIn);
         // Rounded once, from the unrounded cows with calf.
-        const float cut = Simple(Redondear((long double)c_.LeerPorcCUT() * vacasCC / 100));
+        const float cut = Cifra(Redondear((long double)c_.LeerPorcCUT() * vacasCC / 100));
         fila("CUT", cut, false, cut != 0, C::VcCut);
-        const float vaquillonas = c_.VaquillonasVenta();
+        const float vaquillonas = Cifra(c_.VaquillonasVenta());
         fila("VAQVTA", vaquillonas, false, vaquillonas != 0, C::TerHe);
         subtotal("SUBEN", grupo_);
 
@@ -77,7 +77,8 @@ private:
     // n / VT as a percentage; "0" when there are no breeding females.
     QString porcentaje(float n) const {
         if (VT_ == 0) return QStringLiteral("0");
-        return numfmt::formatF((long double)n / VT_ * 100, 1) + QLatin1Char('%');
+        return numfmt::withUnit(numfmt::formatF((long double)n / VT_ * 100, 1),
+                                QStringLiteral("%"));
     }
 
     // Kg and EV cells of a row of r heads of that weight and EV per head.
@@ -100,7 +101,7 @@ private:
             vaciar(x);
             return;
         }
-        const float r = Simple(Redondear(n));
+        const float r = Cifra(Redondear(n));
         const float peso = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::Kg);
         const float ev = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::EV);
         set(x, numfmt::formatC(muestraN ? n : r, 0));
@@ -113,10 +114,10 @@ private:
     // Own and bought replacement heifers, weighed by the first-service age.
     void reposicion() {
         const long double e = E_;
-        const float n = Simple(c_.PorcentajeReposicionPropia() * e);
-        const float p = Simple(c_.LeerCompraVaq() * e);
-        const float r = Simple(Redondear(n));
-        const float rp = p != 0 ? Simple(Redondear(p)) : 0.0f;
+        const float n = Cifra(Cifra(c_.PorcentajeReposicionPropia()) * e);
+        const float p = Cifra(c_.LeerCompraVaq() * e);
+        const float r = Cifra(Redondear(n));
+        const float rp = p != 0 ? Cifra(Redondear(p)) : 0.0f;
         set("VAQREP", numfmt::formatC(n, 0));
         if (p != 0) set("VAQREPC", numfmt::formatC(rp, 0));
         set("VAQREP_W", porcentaje(n));
@@ -127,8 +128,8 @@ private:
             const float peso = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::Kg);
             const float ev = ctx_.DM.ParametroHacienda(categoria, CifraHacienda::EV);
             pesoYEv(x, cabezas, peso, ev);
-            rodeo_.kilos = Simple((long double)rodeo_.kilos + (long double)cabezas * peso);
-            rodeo_.ev = Simple((long double)rodeo_.ev + (long double)cabezas * ev);
+            rodeo_.kilos = Cifra((long double)rodeo_.kilos + (long double)cabezas * peso);
+            rodeo_.ev = Cifra((long double)rodeo_.ev + (long double)cabezas * ev);
         };
         if (edad_ >= 1 && edad_ <= 3) {
             agregar(QStringLiteral("VAQREP"), r);
@@ -139,7 +140,7 @@ private:
                 for (const char* s : {"KG", "TKG", "EV", "TEV"})
                     set(QLatin1String(x) + QLatin1String(s), QString());
         }
-        rodeo_.cabezas = Simple((long double)rodeo_.cabezas + ((long double)r + rp));
+        rodeo_.cabezas = Cifra((long double)rodeo_.cabezas + ((long double)r + rp));
         if (p == 0) vaciar(QStringLiteral("VAQREPC"));
     }
 

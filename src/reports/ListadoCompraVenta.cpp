@@ -9,8 +9,8 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
+using precision::Cifra;
 using precision::Redondear;
-using precision::Simple;
 
 namespace {
 
@@ -35,33 +35,35 @@ public:
     }
 
     void llenar() {
-        const float escala = c_.EscalaRodeo();
+        const float escala = Cifra(c_.EscalaRodeo());
         const long double e = escala;
 
         // Sales. The herd's bulls are rounded first; the yearly quotient keeps its fraction, and
         // a service life of 0 replaces no bull.
         const float toros =
-            Simple(Calculos::TorosPorVida(Redondear(c_.LeerPorcToros() * e), c_.LeerVidaToros()));
+            Cifra(Calculos::TorosPorVida(Redondear(c_.LeerPorcToros() * e), c_.LeerVidaToros()));
         venta("TOROS", CondicionHacienda::VentaToros, toros);
-        const float vacas = Simple(Redondear(
-            ((((long double)c_.PorcentajeNoDestetan() - c_.LeerMortandad()) + c_.LeerPorcCUT()) -
-             c_.PorcentajeSegundoServicio()) *
-            e));
+        const float vacas =
+            Cifra(Redondear(((((long double)Cifra(c_.PorcentajeNoDestetan()) - c_.LeerMortandad()) +
+                              c_.LeerPorcCUT()) -
+                             Cifra(c_.PorcentajeSegundoServicio())) *
+                            e));
         venta("VACAS", CondicionHacienda::VentaVacas, vacas);
-        const float vaquillonas = c_.VaquillonasVenta();
+        const float vaquillonas = Cifra(c_.VaquillonasVenta());
         venta("VAQ", CondicionHacienda::VentaVaquillonas, vaquillonas);
-        const float terneros =
-            Simple(Redondear((long double)c_.LeerPorcDTT() / 100 * c_.VientresEnServicio() / 2));
+        const float terneros = Cifra(
+            Redondear((long double)c_.LeerPorcDTT() / 100 * Cifra(c_.VientresEnServicio()) / 2));
         venta("TERM", CondicionHacienda::VentaTerneros, terneros);
-        const float terneras = Simple(Redondear(((long double)terneros - vaquillonas) -
-                                                (long double)c_.PorcentajeReposicionPropia() * e));
+        const float terneras =
+            Cifra(Redondear(((long double)terneros - vaquillonas) -
+                            (long double)Cifra(c_.PorcentajeReposicionPropia()) * e));
         venta("TERH", CondicionHacienda::VentaTerneras, terneras);
         totales("TOT", "TOTKG", "TOTBRUTO", "TOTNETO", ventas_);
 
         // Purchases: as many bulls as are sold, and the replacement heifers bought.
         compra("TOROSC", CondicionHacienda::CompraToros, toros);
         compra("VAQC", CondicionHacienda::CompraVaquillonas,
-               Simple(Redondear((long double)c_.LeerCompraVaq() * e)));
+               Cifra(Redondear((long double)c_.LeerCompraVaq() * e)));
         totales("TOTC", "TOTCKG", "TOTCBRUTO", "TOTCNETO", compras_);
     }
 
@@ -74,13 +76,13 @@ private:
 
     // Every sale count enters the heads total, the rows without cells too.
     void venta(const char* x, CondicionHacienda condicion, float n) {
-        ventas_.cabezas = Simple((long double)ventas_.cabezas + n);
+        ventas_.cabezas = Cifra((long double)ventas_.cabezas + n);
         if (n != 0) fila(x, condicion, n, false, ventas_);
     }
 
     void compra(const char* x, CondicionHacienda condicion, float n) {
         if (n == 0) return;
-        compras_.cabezas = Simple((long double)compras_.cabezas + n);
+        compras_.cabezas = Cifra((long double)compras_.cabezas + n);
         fila(x, condicion, n, true, compras_);
     }
 
@@ -100,9 +102,9 @@ private:
         const ImporteHacienda i = esCompra ? ValorCompra(f, n) : ValorVenta(f, n);
         set(x + "BRUTO", numfmt::formatC(i.Bruto, 0));
         set(x + "NETO", numfmt::formatC(i.Neto, 0));
-        t.kilos = Simple(t.kilos + kilos);
-        t.bruto = Simple((long double)t.bruto + i.Bruto);
-        t.neto = Simple((long double)t.neto + i.Neto);
+        t.kilos = Cifra(t.kilos + kilos);
+        t.bruto = Cifra((long double)t.bruto + i.Bruto);
+        t.neto = Cifra((long double)t.neto + i.Neto);
     }
 
     void totales(const char* cabezas, const char* kilos, const char* bruto, const char* neto,

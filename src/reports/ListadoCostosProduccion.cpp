@@ -10,7 +10,7 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
-using precision::Simple;
+using precision::Cifra;
 
 namespace {
 
@@ -29,11 +29,11 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
     // The calculations read the same scratch query: all of them before the listing's own.
     Calculos& c = ctx.calc;
     BasesCosto b{ctx.Totales};
-    b.H = c.CabezasRodeo();
-    b.V = c.VientresEnServicio();
-    b.P = c.ProduccionKg();
-    const float costos = c.CostosProduccion();
-    b.total = Simple((long double)costos + c.AmortizacionAnual());
+    b.H = Cifra(c.CabezasRodeo());
+    b.V = Cifra(c.VientresEnServicio());
+    b.P = Cifra(c.ProduccionKg());
+    const float costos = Cifra(c.CostosProduccion());
+    b.total = Cifra((long double)costos + Cifra(c.AmortizacionAnual()));
 
     const std::vector<CostoLeido> itemsCosto = dm.LeerCostos(Costos::DeProduccion);
     VaciarFilas(*dm.vtRepCostos);
@@ -44,16 +44,16 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
     float D = 0;
     auto directo = [&](const QString& nombre, float a) {
         if (a != 0) AgregarFila(*dm.vtRepCostos, nombre.trimmed(), kTipoCosto, Cifras(a, b));
-        D = Simple((long double)D + a);
+        D = Cifra((long double)D + a);
     };
     const BasesUnidad unidades{b.H, b.A(), b.V};
     for (const CostoLeido& item : itemsCosto) {
         // The price as stored: only the amount is rounded to single precision.
         if (item.Precio == 0) continue;
-        directo(item.Nombre, Simple(CostoAnual(item.Precio, item.Unidad, unidades)));
+        directo(item.Nombre, Cifra(CostoAnual(item.Precio, item.Unidad, unidades)));
     }
     for (const RecursoLeido& r : dm.LeerRecursos(Recursos::ConCosto))
-        directo(r.Nombre, Simple((long double)r.Superficie * r.Precio));
+        directo(r.Nombre, Cifra((long double)r.Superficie * r.Precio));
     if (D != 0) FijarTotales(fr, QStringLiteral("TOTDIR"), Cifras(D, b));
 
     // Amortisations: every amortised resource with a price and a useful life, costed or not.
@@ -62,15 +62,17 @@ void ListadoCostosProduccion(Report& fr, const InformeContexto& ctx) {
         const long double valor = (long double)r.Superficie * r.Precio;
         const float vida = r.Duracion;
         if (valor == 0 || vida == 0) continue;
-        const float a = Simple(valor / vida);
+        const float a = Cifra(valor / vida);
         if (a == 0) continue;
         AgregarFila(*dm.vtRepAmort, r.Nombre.trimmed(), kTipoAmortizacion, Cifras(a, b));
-        M = Simple((long double)M + a);
+        M = Cifra((long double)M + a);
     }
     if (M != 0) FijarTotales(fr, QStringLiteral("TOTAMO"), Cifras(M, b));
 
-    // The grand total only for a positive cost base; its share is always 100 %.
-    if (b.total > 0) FijarTotales(fr, QStringLiteral("TOT"), Cifras(b.total, b));
+    // The grand total only for a positive cost base, or one without figure; its share is
+    // always 100 %.
+    if (b.total > 0 || precision::Desbordado(b.total))
+        FijarTotales(fr, QStringLiteral("TOT"), Cifras(b.total, b));
 
     TerminarInforme(fr, ctx);
 }

@@ -10,7 +10,7 @@
 #include "reports/ListadoCostosProduccion.h"
 #include "reports/TablaInformes.h"
 
-using precision::Simple;
+using precision::Cifra;
 
 void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
     TDM& dm = ctx.DM;
@@ -23,21 +23,21 @@ void ListadoGastosEstructura(Report& fr, const InformeContexto& ctx) {
     Calculos& c = ctx.calc;
     BasesCosto b{ctx.Totales};
     b.decimalesKg = 3;
-    b.H = c.CabezasRodeo();
-    b.V = c.VientresEnServicio();
-    b.P = c.ProduccionKg();
-    b.total = c.GastosEstructura();
+    b.H = Cifra(c.CabezasRodeo());
+    b.V = Cifra(c.VientresEnServicio());
+    b.P = Cifra(c.ProduccionKg());
+    b.total = Cifra(c.GastosEstructura());
 
     // Every structure cost is per ha of livestock area, whatever its unit says.
     float S = 0;
     for (const CostoLeido& item : dm.LeerCostos(Costos::DeEstructura)) {
         // The price as stored: only the amount is rounded to single precision.
         if (item.Precio == 0) continue;
-        const float a = Simple((long double)item.Precio * b.A());
+        const float a = Cifra((long double)item.Precio * b.A());
         if (a != 0)
             AgregarFila(*dm.vtRepCostos, item.Nombre.trimmed(), QStringLiteral("COS"),
                         Cifras(a, b));
-        S = Simple((long double)S + a);
+        S = Cifra((long double)S + a);
     }
     if (S != 0) FijarTotales(fr, QStringLiteral("TOTDIR"), Cifras(S, b));
 

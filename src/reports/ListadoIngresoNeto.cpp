@@ -10,8 +10,8 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
+using precision::Cifra;
 using precision::Redondear;
-using precision::Simple;
 
 namespace {
 
@@ -39,11 +39,11 @@ public:
 
     // The herd figures every quotient divides by, taken once.
     void leerRodeo() {
-        E_ = c_.EscalaRodeo();
-        vientres_ = c_.VientresEnServicio();
-        cabezas_ = c_.CabezasRodeo();
-        produccion_ = c_.ProduccionKg();
-        hectareas_ = ctx_.Totales.SuperficieGanadera;
+        E_ = Cifra(c_.EscalaRodeo());
+        vientres_ = Cifra(c_.VientresEnServicio());
+        cabezas_ = Cifra(c_.CabezasRodeo());
+        produccion_ = Cifra(c_.ProduccionKg());
+        hectareas_ = Cifra(ctx_.Totales.SuperficieGanadera);
     }
 
     void llenar() {
@@ -51,28 +51,29 @@ public:
 
         // Whole bulls: the quotient is rounded; a service life of 0 replaces no bull.
         const float toros =
-            Simple(Redondear(Calculos::TorosPorVida(c_.LeerPorcToros() * e, c_.LeerVidaToros())));
+            Cifra(Redondear(Calculos::TorosPorVida(c_.LeerPorcToros() * e, c_.LeerVidaToros())));
         linea(Toros, CondicionHacienda::VentaToros, toros);
-        linea(Vacas, CondicionHacienda::VentaVacas,
-              Simple(Redondear(((((long double)c_.PorcentajeNoDestetan() - c_.LeerMortandad()) +
-                                 c_.LeerPorcCUT()) -
-                                c_.PorcentajeSegundoServicio()) *
-                               e)));
-        const float vaquillonas = c_.VaquillonasVenta();
+        linea(
+            Vacas, CondicionHacienda::VentaVacas,
+            Cifra(Redondear(((((long double)Cifra(c_.PorcentajeNoDestetan()) - c_.LeerMortandad()) +
+                              c_.LeerPorcCUT()) -
+                             Cifra(c_.PorcentajeSegundoServicio())) *
+                            e)));
+        const float vaquillonas = Cifra(c_.VaquillonasVenta());
         linea(Vaq, CondicionHacienda::VentaVaquillonas, vaquillonas);
         const float terneros =
-            Simple(Redondear((long double)vientres_ * ((long double)c_.LeerPorcDTT() / 100) / 2));
+            Cifra(Redondear((long double)vientres_ * ((long double)c_.LeerPorcDTT() / 100) / 2));
         linea(Term, CondicionHacienda::VentaTerneros, terneros);
         linea(Terh, CondicionHacienda::VentaTerneras,
-              Simple(Redondear(((long double)terneros - vaquillonas) -
-                               (long double)c_.PorcentajeReposicionPropia() * e)));
+              Cifra(Redondear(((long double)terneros - vaquillonas) -
+                              (long double)Cifra(c_.PorcentajeReposicionPropia()) * e)));
         if (ventas_ != 0) total("V", ventas_);
 
         // The kilograms bought, apart from those sold.
         kilos_ = 0;
         linea(TorosC, CondicionHacienda::CompraToros, toros);
         linea(VaqC, CondicionHacienda::CompraVaquillonas,
-              Simple(Redondear((long double)c_.LeerCompraVaq() * e)));
+              Cifra(Redondear((long double)c_.LeerCompraVaq() * e)));
         if (compras_ != 0) total("C", compras_);
 
         ingresoNeto();
@@ -102,18 +103,18 @@ private:
         const QString x = QLatin1String(kPartes[l]);
         if (a != 0) {
             set("NETO" + x, numfmt::formatC(a, 0));
-            const float k = Simple((long double)f.Peso * n);
-            kilos_ = Simple((long double)kilos_ + k);
+            const float k = Cifra((long double)f.Peso * n);
+            kilos_ = Cifra((long double)kilos_ + k);
             if (k != 0) set("PK" + x, numfmt::formatC((long double)a / k, 1));
             cocientes("PR" + x, "PC" + x, "V" + x, "H" + x, a);
         }
         importes_[l] = a;
         if (esCompra) {
-            compras_ = Simple((long double)compras_ + a);
-            neto_ = Simple((long double)neto_ - a);
+            compras_ = Cifra((long double)compras_ + a);
+            neto_ = Cifra((long double)neto_ - a);
         } else {
-            ventas_ = Simple((long double)ventas_ + a);
-            neto_ = Simple((long double)neto_ + a);
+            ventas_ = Cifra((long double)ventas_ + a);
+            neto_ = Cifra((long double)neto_ + a);
         }
     }
 
@@ -135,7 +136,8 @@ private:
 
     // Signed shares of the net income: a purchase's share is its cost over the net income.
     QString participacion(float importe) const {
-        return numfmt::formatC((long double)importe / neto_ * 100, 1) + QLatin1Char('%');
+        return numfmt::withUnit(numfmt::formatC((long double)importe / neto_ * 100, 1),
+                                QStringLiteral("%"));
     }
 
     void participaciones() {
@@ -149,7 +151,9 @@ private:
         if (ventas_ != 0) set("TOTALPV", participacion(ventas_));
         lineas(TorosC, kLineas);
         if (compras_ != 0) set("TOTALPC", participacion(compras_));
-        set("TOTP", numfmt::formatC(100, 1) + QLatin1Char('%'));
+        // The whole of a net income without figure has none either.
+        set("TOTP", precision::Desbordado(neto_) ? numfmt::kNoFigure
+                                                 : numfmt::formatC(100, 1) + QLatin1Char('%'));
     }
 
     Report& fr_;

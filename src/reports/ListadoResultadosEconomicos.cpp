@@ -10,7 +10,7 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
-using precision::Simple;
+using precision::Cifra;
 
 const char* const kLineasResultadosEco[12] = {"NETO", "DIR", "MB", "AM", "CO", "MBA",
                                               "E",    "MN",  "T",  "M",  "H",  "K"};
@@ -23,6 +23,11 @@ namespace {
 // Totals of the account: a whole number, no digit forced; of the capital: at least the units.
 const QString kPatronCuenta = QStringLiteral(",###");
 const QString kPatronCapital = QStringLiteral(",##0");
+const QString kPesosPorKg = QStringLiteral(" $/kg");
+
+QString porcentaje(long double x) {
+    return numfmt::withUnit(numfmt::formatC(x, 1), QStringLiteral("%"));
+}
 
 class ResultadosEconomicos {
 public:
@@ -30,59 +35,57 @@ public:
         : fr_(fr), ctx_(ctx), c_(ctx.calc), sufijo_(sufijo) {}
 
     void llenar() {
-        C_ = c_.CabezasRodeo();
-        B_ = c_.VientresEnServicio();
-        P_ = c_.ProduccionKg();
-        const float I = c_.IngresoVentas();
-        const float compras = c_.CostoCompras();
-        G_ = ctx_.Totales.SuperficieGanadera;
-        const float S = ctx_.Totales.SuperficieTotal;
+        C_ = Cifra(c_.CabezasRodeo());
+        B_ = Cifra(c_.VientresEnServicio());
+        P_ = Cifra(c_.ProduccionKg());
+        const float I = Cifra(c_.IngresoVentas());
+        const float compras = Cifra(c_.CostoCompras());
+        G_ = Cifra(ctx_.Totales.SuperficieGanadera);
+        const float S = Cifra(ctx_.Totales.SuperficieTotal);
 
         // The account.
-        const float N = Simple((long double)I - compras);
+        const float N = Cifra((long double)I - compras);
         linea("NETO", N, kPatronCuenta);
-        const float D = c_.CostosProduccion();
+        const float D = Cifra(c_.CostosProduccion());
         linea("DIR", D, kPatronCuenta);
-        linea("MB", Simple((long double)N - D), kPatronCuenta);
-        const float A = c_.AmortizacionAnual();
+        linea("MB", Cifra((long double)N - D), kPatronCuenta);
+        const float A = Cifra(c_.AmortizacionAnual());
         linea("AM", A, kPatronCuenta);
         const long double da = (long double)D + A;
-        linea("CO", Simple(da), kPatronCuenta);
-        linea("MBA", Simple(N - da), kPatronCuenta);
-        const float E = c_.GastosEstructura();
+        linea("CO", Cifra(da), kPatronCuenta);
+        linea("MBA", Cifra(N - da), kPatronCuenta);
+        const float E = Cifra(c_.GastosEstructura());
         linea("E", E, kPatronCuenta);
         const long double dae = (long double)D + A + E;
-        const float MN = Simple(N - dae);
+        const float MN = Cifra(N - dae);
         linea("MN", MN, kPatronCuenta);
 
         // The capital: land and improvements (as the design page's edits hold them) on the
         // whole area, the herd at the average sale price per kg.
-        const float T = Simple((long double)ctx_.DM.ValorDato(Dato::Tierra) * S);
+        const float T = Cifra((long double)ctx_.DM.ValorDato(Dato::Tierra) * S);
         float K = T;
         linea("T", T, kPatronCapital);
-        const float M = Simple((long double)ctx_.DM.ValorDato(Dato::Mejoras) * S);
-        K = Simple((long double)K + M);
+        const float M = Cifra((long double)ctx_.DM.ValorDato(Dato::Mejoras) * S);
+        K = Cifra((long double)K + M);
         linea("M", M, kPatronCapital);
         float H = 0;
         if (P_ != 0 && I != 0) {
             const long double precio = (long double)I / P_;
-            set("PRECIOVTA", numfmt::formatC(precio, 1) + QStringLiteral(" $/kg"));
-            H = Simple(c_.KilosRodeo() * precio);
-            K = Simple((long double)K + H);
+            set("PRECIOVTA", numfmt::withUnit(numfmt::formatC(precio, 1), kPesosPorKg));
+            H = Cifra(Cifra(c_.KilosRodeo()) * precio);
+            K = Cifra((long double)K + H);
             linea("H", H, kPatronCapital, 0);
         }
         linea("K", K, kPatronCapital);
 
         // The indicators.
-        if (MN != 0 && K != 0)
-            set("RENTA", numfmt::formatC((long double)MN / K * 100, 1) + QLatin1Char('%'));
-        if (MN != 0 && H != 0)
-            set("RENTAH", numfmt::formatC((long double)MN / H * 100, 1) + QLatin1Char('%'));
+        if (MN != 0 && K != 0) set("RENTA", porcentaje((long double)MN / K * 100));
+        if (MN != 0 && H != 0) set("RENTAH", porcentaje((long double)MN / H * 100));
         if (N != 0 && D != 0) set("RELIG", numfmt::formatC((long double)N / D, 1));
         const long double de = (long double)D + E;
         if (N != 0 && de != 0) set("RELIC", numfmt::formatC(N / de, 1));
         if (P_ != 0 && dae != 0)
-            set("PRECIOIND", numfmt::formatC(dae / P_, 1) + QStringLiteral(" $/kg"));
+            set("PRECIOIND", numfmt::withUnit(numfmt::formatC(dae / P_, 1), kPesosPorKg));
     }
 
 private:

@@ -11,7 +11,7 @@
 #include "reports/InformeContexto.h"
 #include "reports/TablaInformes.h"
 
-using precision::Simple;
+using precision::Cifra;
 
 const char* const kVariablesResultadosFisicos[23] = {
     "SUPGAN",  "PRODTOT",  "PRODHA",  "PRODCAB",    "PRODVIENTRE", "ADP",
@@ -30,25 +30,26 @@ public:
         : fr_(fr), ctx_(ctx), c_(ctx.calc), sufijo_(sufijo) {}
 
     void llenar() {
-        const float A = ctx_.Totales.SuperficieGanadera;
+        const float A = Cifra(ctx_.Totales.SuperficieGanadera);
         if (A != 0) set("SUPGAN", numfmt::formatC(A, 0));
 
-        const float P = c_.ProduccionKg();
+        const float P = Cifra(c_.ProduccionKg());
         const long double p = P;
         if (P != 0) set("PRODTOT", numfmt::formatC(P, 0));
         if (P != 0 && A != 0) set("PRODHA", numfmt::formatC(p / A, 0));
 
-        const RecuentoRodeo r = c_.Recuento();
+        const RecuentoRodeo leido = c_.Recuento();
+        const RecuentoRodeo r{Cifra(leido.Cabezas), Cifra(leido.Kilos), Cifra(leido.EV)};
         if (r.Cabezas != 0 && P != 0) {
             set("PRODCAB", numfmt::formatC(p / r.Cabezas, 0));
             set("ADP", numfmt::formatC(p / r.Cabezas / 365, 3));
         }
 
-        const float VT = c_.VientresEnServicio();
+        const float VT = Cifra(c_.VientresEnServicio());
         const long double vt = VT;
         if (VT != 0 && P != 0) set("PRODVIENTRE", numfmt::formatC(p / VT, 0));
 
-        const float kilosRodeo = c_.KilosRodeo();
+        const float kilosRodeo = Cifra(c_.KilosRodeo());
         if (kilosRodeo != 0 && A != 0)
             set("CARKG", numfmt::formatC((long double)kilosRodeo / A, 0));
         if (P != 0 && r.Kilos != 0) set("CAREFSTK", numfmt::formatC(p / r.Kilos * 100, 0));
@@ -65,8 +66,8 @@ public:
         set("REPTOROS", numfmt::formatF(ctx_.DM.ValorDato(Dato::PorcToros), 1));
         set("REPCUT", numfmt::formatF(ctx_.DM.ValorDato(Dato::PorcCUT), 1));
 
-        const float E = c_.EscalaRodeo();
-        const float R = Simple((long double)c_.PorcentajeReposicionPropia() * E);
+        const float E = Cifra(c_.EscalaRodeo());
+        const float R = Cifra((long double)Cifra(c_.PorcentajeReposicionPropia()) * E);
         if (R != 0 && VT != 0) set("REPREPOS", numfmt::formatC((long double)R / VT * 100, 1));
 
         const int indice = c_.IndiceEdad();
@@ -78,7 +79,7 @@ public:
             set("REPVPRE", numfmt::formatC((long double)prenez * vt / 100, 0));
 
         const float dtt = c_.LeerPorcDTT();
-        const float M = Simple((long double)dtt * vt / 100);
+        const float M = Cifra((long double)dtt * vt / 100);
         if (VT != 0 && dtt != 0 && M != 0) {
             set("REPTM", numfmt::formatC(M, 0));
             set("REPPSM", numfmt::formatC((1 - (long double)M / vt) * 100, 1));
@@ -94,8 +95,8 @@ public:
             LeerFilaHacienda(ctx_.DM, CondicionHacienda::VentaTerneras).Peso;
         const long double pesoTerneros =
             LeerFilaHacienda(ctx_.DM, CondicionHacienda::VentaTerneros).Peso;
-        const float Ft = Simple((long double)c_.PorcentajeTerneras() * E * pesoTerneras);
-        const float Mt = Simple((long double)dtt / 100 * vt / 2 * pesoTerneros);
+        const float Ft = Cifra((long double)Cifra(c_.PorcentajeTerneras()) * E * pesoTerneras);
+        const float Mt = Cifra((long double)dtt / 100 * vt / 2 * pesoTerneros);
         const long double destete = (long double)Ft + Mt;
         if (VT != 0 && destete != 0) set("REPDV", numfmt::formatC(destete / vt, 0));
     }

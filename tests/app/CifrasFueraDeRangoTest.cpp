@@ -1,6 +1,7 @@
 // Figures the program cannot read as typed (past single precision, or past 32 bits in a whole
-// number) are refused in every grid cell and edit where they can be typed: the message, nothing
-// stored, the focus stays for the user to correct the text.
+// number) are refused in every grid cell and edit where they can be typed: the message, which
+// tells a number too large or too small from a text that is no number, nothing stored, the
+// focus stays for the user to correct the text.
 #include <QClipboard>
 
 #include "GridsHelpers.h"
@@ -8,8 +9,12 @@
 
 namespace {
 
-QString numerico(const char* text) {
-    return QStringLiteral("'%1' no es un valor numérico válido").arg(text);
+QString grande(const char* text) {
+    return QStringLiteral("'%1' es un número demasiado grande para el programa").arg(text);
+}
+
+QString chico(const char* text) {
+    return QStringLiteral("'%1' es un número demasiado pequeño para el programa").arg(text);
 }
 
 class FueraDeRango : public GridsTest {
@@ -35,27 +40,34 @@ TEST_F(FueraDeRango, GridCellsRefuseTheFigure) {
         QString message;
         bool pegar = false;  // pasted into the open cell instead of typed
     };
-    const QString entero = QStringLiteral("'%1' no es un valor entero válido");
     const Case cases[] = {
-        {w->dbgVentas, 2, "1E308", "HaciendaPrecio", "Haciendas", "HaciendaID", numerico("1E308")},
-        {w->dbgVentas, 2, "-1E39", "HaciendaPrecio", "Haciendas", "HaciendaID", numerico("-1E39")},
-        {w->dbgVentas, 4, "1E39", "HaciendaGastos", "Haciendas", "HaciendaID", numerico("1E39")},
-        {w->dbgCompras, 2, "1E308", "HaciendaPrecio", "Haciendas", "HaciendaID", numerico("1E308")},
-        {w->dbgCostos, 1, "1E308", "CostoPrecio", "Costos", "CostoID", numerico("1E308")},
-        {w->dbgCostos, 1, "1E-50", "CostoPrecio", "Costos", "CostoID", numerico("1E-50")},
+        {w->dbgVentas, 2, "1E308", "HaciendaPrecio", "Haciendas", "HaciendaID", grande("1E308")},
+        {w->dbgVentas, 2, "-1E39", "HaciendaPrecio", "Haciendas", "HaciendaID", grande("-1E39")},
+        {w->dbgVentas, 4, "1E39", "HaciendaGastos", "Haciendas", "HaciendaID", grande("1E39")},
+        {w->dbgCompras, 2, "1E308", "HaciendaPrecio", "Haciendas", "HaciendaID", grande("1E308")},
+        {w->dbgCostos, 1, "1E308", "CostoPrecio", "Costos", "CostoID", grande("1E308")},
+        {w->dbgCostos, 1, "1E-50", "CostoPrecio", "Costos", "CostoID", chico("1E-50")},
         // Below single precision's smallest normal figure, though not 0 in it.
-        {w->dbgVentas, 2, "1E-40", "HaciendaPrecio", "Haciendas", "HaciendaID", numerico("1E-40")},
-        {w->dbgEstructura, 1, "-1E308", "CostoPrecio", "Costos", "CostoID", numerico("-1E308")},
+        {w->dbgVentas, 2, "1E-40", "HaciendaPrecio", "Haciendas", "HaciendaID", chico("1E-40")},
+        {w->dbgCompras, 2, "1E-45", "HaciendaPrecio", "Haciendas", "HaciendaID", chico("1E-45")},
+        // Past what even a double holds.
+        {w->dbgSuperficie, 1, "1E400", "SuperficieSuperficie", "Superficies", "SuperficieID",
+         grande("1E400")},
+        {w->dbgEstructura, 1, "-1E308", "CostoPrecio", "Costos", "CostoID", grande("-1E308")},
         {w->dbgSuperficie, 1, "1E39", "SuperficieSuperficie", "Superficies", "SuperficieID",
-         numerico("1E39")},
-        {w->dbgCostos, 1, "-1E39", "CostoPrecio", "Costos", "CostoID", numerico("-1E39"), true},
+         grande("1E39")},
+        {w->dbgCostos, 1, "-1E39", "CostoPrecio", "Costos", "CostoID", grande("-1E39"), true},
+        {w->dbgCostos, 1, "1,1E-38", "CostoPrecio", "Costos", "CostoID", chico("1,1E-38"), true},
         {w->dbgVentas, 1, "99999999999", "HaciendaPeso", "Haciendas", "HaciendaID",
-         entero.arg("99999999999")},
+         grande("99999999999")},
         // Cells whose own reading would take the figure otherwise: at its largest, or ignored.
         {w->dbgSuperficie, 2, "99999999999", "SuperficieRac_Ha_Ano", "Superficies", "SuperficieID",
-         entero.arg("99999999999")},
+         grande("99999999999")},
         {w->dbgSuperficieAV, 1, "4294967296", "SuperficieOcupacion", "Superficies", "SuperficieID",
-         entero.arg("4294967296")},
+         grande("4294967296")},
+        // Not a number at all: the message it always had.
+        {w->dbgCostos, 1, "1E", "CostoPrecio", "Costos", "CostoID",
+         QStringLiteral("'1E' no es un valor numérico válido")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.grid->objectName().toStdString() + " " + k.column + " <- " + k.text);
@@ -101,17 +113,19 @@ TEST_F(FueraDeRango, EditsRefuseTheFigure) {
         bool pegar = false;
     };
     const Case cases[] = {
-        {w->edtTierra, "1E308", "DatoTierra", numerico("1E308")},
-        {w->edtTierra, "1E39", "DatoTierra", numerico("1E39"), true},
-        {w->edtTierra, "-1E39", "DatoTierra", numerico("-1E39")},
-        {w->edtMejoras, "1E39", "DatoMejoras", numerico("1E39")},
-        {w->edtPorcDTT, "1E308", "DatoPorcDTT", numerico("1E308")},
-        {w->edtRepConTer, "1E308", "DatoRepConTer", numerico("1E308")},
-        {w->edtPorcPrenez, "1E-50", "DatoPorcPrenez", numerico("1E-50")},
-        {w->edtPorcDTT, "1,1E-38", "DatoPorcDTT", numerico("1,1E-38")},
-        {w->edtPorcVtaTer, "-1E308", "DatoPorcVtaTer", numerico("-1E308")},
-        {w->edtVidaToros, "99999999999", "DatoVidaToros",
-         QStringLiteral("'99999999999' no es un valor entero válido")},
+        {w->edtTierra, "1E308", "DatoTierra", grande("1E308")},
+        {w->edtTierra, "1E39", "DatoTierra", grande("1E39"), true},
+        {w->edtTierra, "-1E39", "DatoTierra", grande("-1E39")},
+        {w->edtMejoras, "1E39", "DatoMejoras", grande("1E39")},
+        {w->edtPorcDTT, "1E308", "DatoPorcDTT", grande("1E308")},
+        {w->edtRepConTer, "1E308", "DatoRepConTer", grande("1E308")},
+        {w->edtPorcPrenez, "1E-50", "DatoPorcPrenez", chico("1E-50")},
+        {w->edtPorcDTT, "1E-45", "DatoPorcDTT", chico("1E-45")},
+        {w->edtPorcDTT, "-1E-45", "DatoPorcDTT", chico("-1E-45"), true},
+        {w->edtPorcDTT, "1,1E-38", "DatoPorcDTT", chico("1,1E-38")},
+        {w->edtMejoras, "1E-999", "DatoMejoras", chico("1E-999")},
+        {w->edtPorcVtaTer, "-1E308", "DatoPorcVtaTer", grande("-1E308")},
+        {w->edtVidaToros, "99999999999", "DatoVidaToros", grande("99999999999")},
     };
     const QString fila =
         QStringLiteral("SELECT %1 FROM Datos WHERE DatoID=") + QString::number(dm().EstadoDatoID());

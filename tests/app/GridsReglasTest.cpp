@@ -328,8 +328,9 @@ TEST_F(Reglas, CategoryFiguresPastWhatTheProgramReadsAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {2, "1E308", "'1E308' no es un valor numérico válido"},
-        {2, "-4e38", "'-4e38' no es un valor numérico válido"},
+        {2, "1E308", "'1E308' es un número demasiado grande para el programa"},
+        {2, "-4e38", "'-4e38' es un número demasiado grande para el programa"},
+        {2, "1E-45", "'1E-45' es un número demasiado pequeño para el programa"},
         {1, "1E308", "'1E308' no es un valor entero válido"},
     };
     for (const Case& k : cases) {

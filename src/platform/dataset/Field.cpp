@@ -42,12 +42,23 @@ bool parseNumber(const QString& text, double* out) {
     return ok;
 }
 
-QString notANumber(const QString& text) {
-    return QStringLiteral("'%1' no es un valor numérico válido").arg(text);
-}
-
 QString notAWholeNumber(const QString& text) {
     return QStringLiteral("'%1' no es un valor entero válido").arg(text);
+}
+
+// A number all the same, told as one the program cannot hold.
+QString tooLarge(const QString& text) {
+    return QStringLiteral("'%1' es un número demasiado grande para el programa").arg(text);
+}
+
+QString tooSmall(const QString& text) {
+    return QStringLiteral("'%1' es un número demasiado pequeño para el programa").arg(text);
+}
+
+// Digits with an optional sign: how a whole number is typed.
+bool isWholeText(const QString& text) {
+    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    return whole.match(text).hasMatch();
 }
 
 }  // namespace
@@ -232,14 +243,22 @@ void Field::refuseUntypable(const QString& text) const {
         throw ConversionError(untypableTextMessage());
     if (!isNumeric()) return;
     const bool single = owner_->singlePrecision();
-    if (type_ == FieldType::Float && !single) return;
     double d = 0;
-    if (!numfmt::parseFloat(text.trimmed(), &d, QLocale())) return;
-    const bool outsideSingle = single && !precision::fitsSingle(d);
+    const numfmt::NumberText read = numfmt::readFloat(text.trimmed(), &d, QLocale());
+    if (read == numfmt::NumberText::NotANumber) return;
     if (type_ == FieldType::Float) {
-        if (outsideSingle) throw ConversionError(notANumber(text));
-    } else if (d < double(INT_MIN) || d > double(INT_MAX) || outsideSingle) {
-        throw ConversionError(notAWholeNumber(text));
+        // Past a double: in any dataset. Past single precision: in a single-precision one.
+        if (read == numfmt::NumberText::TooLarge) throw ConversionError(tooLarge(text));
+        if (read == numfmt::NumberText::TooSmall) throw ConversionError(tooSmall(text));
+        if (single && !precision::fitsSingle(d))
+            throw ConversionError(std::fabs(d) > FLT_MAX ? tooLarge(text) : tooSmall(text));
+        return;
+    }
+    const bool outsideSingle =
+        read != numfmt::NumberText::Number || (single && !precision::fitsSingle(d));
+    if (d < double(INT_MIN) || d > double(INT_MAX) || outsideSingle) {
+        // Typed as a whole number, it can only be one past 32 bits.
+        throw ConversionError(isWholeText(text) ? tooLarge(text) : notAWholeNumber(text));
     }
 }
 
@@ -264,8 +283,7 @@ void Field::setAsString(const QString& text) {
         case FieldType::Integer:
         case FieldType::AutoInc: {
             // Whole numbers only: a decimal separator or exponent is refused, not rounded.
-            static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
-            bool ok = whole.match(text).hasMatch();
+            bool ok = isWholeText(text);
             qlonglong n = ok ? text.trimmed().toLongLong(&ok) : 0;
             if (!ok || n > INT_MAX || n < INT_MIN)
                 throw ConversionError(

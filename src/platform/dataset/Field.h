@@ -58,7 +58,9 @@ public:
     // the column cannot hold is refused first, with a ConversionError and nothing changed: a
     // text typing could not give (isTypableText), an integer outside 32 bits, or in a
     // single-precision dataset (DataSet::singlePrecision) a real outside single precision's
-    // range (precision::fitsSingle), and a whole number as small.
+    // range (precision::fitsSingle), and a whole number as small; any number past a double. A
+    // number refused for its size is told as too large or too small for the program, not as
+    // no number.
     void setText(const QString& text);
 
     // The value converted to this field's storage type (Integer/AutoInc int, Float double,

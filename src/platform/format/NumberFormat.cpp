@@ -110,6 +110,10 @@ QString formatF(long double value, int decimals, const QLocale& loc) {
     return reportFigure(value, decimals, false, loc);
 }
 
+QString withUnit(const QString& figure, const QString& unit) {
+    return figure == kNoFigure ? figure : figure + unit;
+}
+
 QString formatGrouped(double value, const QLocale& loc) {
     return formatFloat(QStringLiteral(",0"), value, loc);
 }
@@ -125,7 +129,36 @@ QString formatGeneral(double value, const QLocale& loc) {
     return d.negative ? loc.negativeSign() + figure : figure;
 }
 
+namespace {
+
+// Whether a number in C form that a double cannot hold lies past its largest value (else below
+// its smallest): from the place of its first significant digit and its exponent.
+bool pastLargest(const std::string& c) {
+    const std::size_t e = c.find('e');
+    const std::string mantissa = c.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos) return false;  // 0: never past either end
+    // 1 for a first significant digit in the units, 0 for the tenths, -1 for the hundredths...
+    long long place = first < point ? (long long)(point - first) : -(long long)(first - point) + 1;
+    if (e != std::string::npos) {
+        long long exponent = 0;
+        const char* from = c.data() + e + 1;
+        const auto res = std::from_chars(from, c.data() + c.size(), exponent);
+        // An exponent past 64 bits decides alone.
+        if (res.ec != std::errc()) return *from != '-';
+        place += exponent;
+    }
+    return place > 0;
+}
+
+}  // namespace
+
 bool parseFloat(const QString& text, double* out, const QLocale& loc) {
+    return readFloat(text, out, loc) == NumberText::Number;
+}
+
+NumberText readFloat(const QString& text, double* out, const QLocale& loc) {
     const QString s = text.trimmed();
     const QString point = loc.decimalPoint();
     std::string c;  // the same number in C notation, for from_chars
@@ -163,21 +196,23 @@ bool parseFloat(const QString& text, double* out, const QLocale& loc) {
         c += '.';
         mantissaDigits += readDigits();
     }
-    if (mantissaDigits == 0) return false;
+    if (mantissaDigits == 0) return NumberText::NotANumber;
     if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
         ++i;
         c += 'e';
         readSign();
-        if (readDigits() == 0) return false;
+        if (readDigits() == 0) return NumberText::NotANumber;
     }
-    if (i != s.size()) return false;
+    if (i != s.size()) return NumberText::NotANumber;
 
     double value = 0;
     const auto res = std::from_chars(c.data(), c.data() + c.size(), value);
+    if (res.ec == std::errc::result_out_of_range)
+        return pastLargest(c) ? NumberText::TooLarge : NumberText::TooSmall;
     if (res.ec != std::errc() || res.ptr != c.data() + c.size() || !std::isfinite(value))
-        return false;
+        return NumberText::NotANumber;
     if (out) *out = value;
-    return true;
+    return NumberText::Number;
 }
 
 }  // namespace numfmt

@@ -18,6 +18,9 @@ QString formatFloat(const QString& pattern, double value, const QLocale& loc = Q
 // formats Cn and Fn give it for such a value, and the program's own labels use it too.
 inline const QString kNoFigure = QStringLiteral("—");
 
+// A figure followed by its unit ("%", " kg/ha"); the dash alone, without the unit.
+QString withUnit(const QString& figure, const QString& unit);
+
 // Report format Cn: grouped, n decimals, no currency symbol.
 QString formatC(double value, int decimals, const QLocale& loc = QLocale());
 // Report format Fn: fixed, n decimals, at 7 significant digits, no grouping (exponent form
@@ -43,7 +46,13 @@ QString formatGrouped(double value, const QLocale& loc = QLocale());
 QString formatGeneral(double value, const QLocale& loc = QLocale());
 
 // Reads a number written with the locale's decimal separator (no grouping); false when the
-// text is not a number.
+// text is not a number, or one past what a double holds.
 bool parseFloat(const QString& text, double* out, const QLocale& loc = QLocale());
+
+// What readFloat made of a text: a number it read, no number, or a number written past a
+// double's largest value or so near 0 that a double reads it as 0.
+enum class NumberText { Number, NotANumber, TooLarge, TooSmall };
+// parseFloat, telling a number a double cannot hold from a text that is no number.
+NumberText readFloat(const QString& text, double* out, const QLocale& loc = QLocale());
 
 }  // namespace numfmt

@@ -20,7 +20,9 @@ QString markTextOf(const ChartSeries& series, int point, const QLocale& locale, 
         return precision::Desbordado(v) ? numfmt::kNoFigure
                                         : numfmt::formatFloat(series.valueFormat, v, locale);
     };
+    // Nor has its share, or any share of a whole that has none.
     auto percentText = [&] {
+        if (precision::Desbordado(v) || precision::Desbordado(total)) return numfmt::kNoFigure;
         const double pct = total > 0 ? std::abs(v) / total * 100 : 0;
         return numfmt::formatFloat(series.percentFormat, pct, locale);
     };

@@ -167,10 +167,12 @@ TEST_F(FieldTest, StoredValuesAreTakenAsTheFieldType) {
 // A typed number the column cannot hold is refused with nothing changed, whichever way the text
 // comes in (read by the field itself or by a set-text handler, which then never sees it): an
 // integer past 32 bits; in a single-precision dataset, a real past single precision's largest
-// figure or below its smallest normal one, and a whole number as small. Texts that are no number
-// are the reading's own business (the handler may read them its way).
+// figure or below its smallest normal one, and a whole number as small; any number past a
+// double. The message tells a number too large or too small from one that is no whole number.
+// Texts that are no number are the reading's own business (the handler may read them its way).
 TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
-    enum Kind { Taken, PastRange, NoNumber };
+    // Taken, refused as too large, too small or as no whole number, or left to the reading.
+    enum Kind { Taken, Large, Small, NotWhole, NoNumber };
     struct Case {
         const char* field;
         bool single;  // the dataset reads its reals in single precision
@@ -179,39 +181,55 @@ TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
         QVariant taken = {};
     };
     const Case cases[] = {
-        {"F", true, "1E308", PastRange},
-        {"F", true, "-1E308", PastRange},
-        {"F", true, "1E39", PastRange},
-        {"F", true, "-1e39", PastRange},
-        {"F", true, "3,5E38", PastRange},
-        {"F", true, "1E-50", PastRange},
-        {"F", true, "-1E-50", PastRange},
-        {"F", true, "1E309", NoNumber},  // past double too
+        {"F", true, "1E308", Large},
+        {"F", true, "-1E308", Large},
+        {"F", true, "1E39", Large},
+        {"F", true, "-1e39", Large},
+        {"F", true, "3,5E38", Large},
+        {"F", true, "1E-50", Small},
+        {"F", true, "-1E-50", Small},
+        {"F", true, "1E309", Large},  // past double too
+        {"F", true, "-1E-400", Small},
+        {"F", false, "1E400", Large},
+        {"F", false, "0,0000001E-330", Small},
         {"F", true, "nan", NoNumber},
         {"F", true, "inf", NoNumber},
         {"F", true, "-inf", NoNumber},
+        {"F", true, "1E", NoNumber},
         {"F", true, "3,4E38", Taken, 3.4e38},
         {"F", true, "-3,4E38", Taken, -3.4e38},
-        {"F", true, "1E-40", PastRange},  // not 0 in single precision, but fewer digits
-        {"F", true, "-1,4E-45", PastRange},
-        {"F", true, "1,1E-38", PastRange},
+        {"F", true, "1E-40", Small},  // not 0 in single precision, but fewer digits
+        {"F", true, "-1,4E-45", Small},
+        {"F", true, "1,1E-38", Small},
         {"F", true, "1,2E-38", Taken, 1.2e-38},  // single precision's smallest normal figures
         {"F", true, "-1,2E-38", Taken, -1.2e-38},
         {"F", false, "1E-40", Taken, 1e-40},
         {"F", true, "0", Taken, 0.0},
+        {"F", true, "0E-999", Taken, 0.0},
         {"F", true, " 150,5 ", Taken, 150.5},
         {"F", false, "1E308", Taken, 1e308},
         {"F", false, "1E-50", Taken, 1e-50},
         {"I", true, "2147483647", Taken, INT_MAX},
         {"I", true, "-2147483648", Taken, INT_MIN},
-        {"I", false, "2147483648", PastRange},
-        {"I", true, "-2147483649", PastRange},
-        {"I", true, "99999999999", PastRange},
-        {"I", true, "1E10", PastRange},
-        {"I", true, "1E308", PastRange},
+        {"I", false, "2147483648", Large},
+        {"I", true, "-2147483649", Large},
+        {"I", true, "99999999999", Large},
+        {"I", true, " +99999999999999999999999999999999999999999999 ", Large},
+        {"I", true, "1E10", NotWhole},
+        {"I", true, "1E308", NotWhole},
+        {"I", true, "1E400", NotWhole},
         {"I", true, "12x", NoNumber},
-        {"I", true, "1e-46", PastRange},  // a handler reading it as a real would take 0
+        {"I", true, "1e-46", NotWhole},  // a handler reading it as a real would take 0
         {"I", false, "1e-46", NoNumber},
+    };
+    auto mensaje = [](Kind kind, const std::string& field) {
+        if (kind == Large)
+            return QStringLiteral("'%1' es un número demasiado grande para el programa");
+        if (kind == Small)
+            return QStringLiteral("'%1' es un número demasiado pequeño para el programa");
+        if (kind == NoNumber && field == "F")
+            return QStringLiteral("'%1' no es un valor numérico válido");
+        return QStringLiteral("'%1' no es un valor entero válido");
     };
     enum Way { AsString, Text, Handler };
     for (const Case& c : cases) {
@@ -239,14 +257,11 @@ TEST_F(FieldTest, TypedNumbersPastWhatTheColumnHoldsAreRefused) {
                     set();
                     ADD_FAILURE() << "taken as " << field.value().toString().toStdString();
                 } catch (const ConversionError& e) {
-                    const QString what = c.field == std::string("F")
-                                             ? QStringLiteral("'%1' no es un valor numérico válido")
-                                             : QStringLiteral("'%1' no es un valor entero válido");
-                    EXPECT_EQ(e.text(), what.arg(text));
+                    EXPECT_EQ(e.text(), mensaje(c.kind, c.field).arg(text));
                 }
                 EXPECT_EQ(field.value(), field.index() == 0 ? QVariant(7.0) : QVariant(7));
                 if (way == Handler) {
-                    EXPECT_EQ(handled, c.kind == PastRange ? 0 : 1);
+                    EXPECT_EQ(handled, c.kind == NoNumber ? 1 : 0);
                 }
             }
             field.onSetText = nullptr;

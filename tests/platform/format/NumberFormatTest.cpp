@@ -283,4 +283,46 @@ TEST(NumberFormat, ParseFloat) {
     }
 }
 
+// A number a double cannot hold is still a number: too large or too small, told apart from a
+// text that is none; the others read as parseFloat reads them.
+TEST(NumberFormat, ReadFloatTellsANumberPastADoubleFromNoNumber) {
+    using numfmt::NumberText;
+    const struct {
+        const char* text;
+        NumberText read;
+    } cases[] = {
+        {"1e999", NumberText::TooLarge},
+        {"-1E309", NumberText::TooLarge},
+        {"1E99999999999999999999", NumberText::TooLarge},
+        {"0,0001E-321", NumberText::TooSmall},
+        {"-1e-400", NumberText::TooSmall},
+        {"12345e-330", NumberText::TooSmall},
+        {"1e-99999999999999999999", NumberText::TooSmall},
+        {"100000e-328", NumberText::Number},  // among a double's smallest figures
+        {"0e-999", NumberText::Number},
+        {"1,5e3", NumberText::Number},
+        {"1e", NumberText::NotANumber},
+        {"inf", NumberText::NotANumber},
+        {"12a", NumberText::NotANumber},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        double v = -99;
+        EXPECT_EQ(numfmt::readFloat(k.text, &v, es()), k.read);
+        EXPECT_EQ(numfmt::parseFloat(k.text, nullptr, es()), k.read == NumberText::Number);
+        if (k.read != NumberText::Number) {
+            EXPECT_EQ(v, -99);
+        }
+    }
+}
+
+// A value without figure shows the dash alone, without its unit.
+TEST(NumberFormat, WithUnit) {
+    EXPECT_EQ(numfmt::withUnit(numfmt::formatC(12.5, 1, es()), "%"),
+              QString::fromUtf8("\u00a012,5%"));
+    EXPECT_EQ(numfmt::withUnit(numfmt::formatC(FLT_MAX, 1, es()), "%"), "—");
+    EXPECT_EQ(numfmt::withUnit(numfmt::formatF(std::nanf(""), 0, es()), " kg/ha"), "—");
+    EXPECT_EQ(numfmt::withUnit("0", " kg/ha"), "0 kg/ha");
+}
+
 }  // namespace

@@ -38,4 +38,35 @@ TEST(Precision, OverflowedResults) {
         EXPECT_FALSE(Desbordado(x)) << double(x);
 }
 
+// A result without figure is carried on by the arithmetic as kSinCifra: Cifra gives it for an
+// overflow and reads a result stopped at the largest value back as it; Resultado answers it
+// at the largest value, with its sign. Other values round as Simple rounds them.
+TEST(Precision, NoFigureIsCarriedOn) {
+    using precision::Cifra;
+    using precision::Desbordado;
+    using precision::Resultado;
+    using precision::Simple;
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    for (long double x : {0.0L, 0.1L, -2.5L, 3.4e38L, -3.4e38L, 1e-45L, 1.2e-38L,
+                          (long double)std::nextafter(FLT_MAX, 0.f)}) {
+        SCOPED_TRACE(double(x));
+        EXPECT_EQ(Cifra(x), Simple(x));
+        EXPECT_EQ(Resultado(x), Simple(x));
+    }
+    for (long double x : {1e39L, (long double)FLT_MAX, -1e300L, nan}) {
+        SCOPED_TRACE(double(x));
+        EXPECT_TRUE(std::isnan(Cifra(x)));
+        EXPECT_EQ(std::signbit(Cifra(x)), std::signbit(x));
+        EXPECT_TRUE(Desbordado(Resultado(Cifra(x))));
+        EXPECT_TRUE(std::isfinite(Resultado(Cifra(x))));
+    }
+    EXPECT_EQ(Resultado(Cifra(-1e39L)), -FLT_MAX);
+    EXPECT_EQ(Resultado(Cifra(1e39L)), FLT_MAX);
+    // Whatever it enters, what comes out has no figure either: FLT_MAX - FLT_MAX is no 0.
+    const long double sinCifra = Cifra(FLT_MAX);
+    for (long double y : {sinCifra - Cifra(FLT_MAX), sinCifra / 1e38L, 0 * sinCifra, 1 / sinCifra,
+                          std::nearbyint(sinCifra) + 1})
+        EXPECT_TRUE(Desbordado(Cifra(y)));
+}
+
 }  // namespace
