@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <exception>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "ReglasColumnas.h"
 #include "data/ColumnasDatos.h"
 #include "data/Reposicion.h"
+#include "platform/format/Precision.h"
 
 using namespace directa;
 
