@@ -1,5 +1,8 @@
 // Backup and restore of databases of 1, 1,000 and 10,000 complete models, the data module
-// closing and reopening around them as in the program. Each size is built once per run.
+// closing and reopening around them as in the program. Each size is built once per run. Then the
+// restore of a backup that holds, beside two sound models, another program's table of 2,000,000
+// rows under 20 indexes (a file of some 450 MB, made once per run in about a minute): the
+// restore reads none of it.
 //
 // Run (Release build):
 //   cmake --build build --target bench_respaldo && build/bench/bench_respaldo
@@ -20,6 +23,7 @@
 #include "FirstDatabase.h"
 #include "app/backup/Respaldo.h"
 #include "data/TDM.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 
 namespace {
@@ -148,6 +152,72 @@ BENCHMARK(BM_RecuperarCopiaSeguridad)
     ->Arg(1000)
     ->Arg(10000)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+struct CopiaAjena {
+    QString zip;
+    qint64 bytesBase = 0;  // of the database it holds
+};
+
+// Two models of a first database beside a table of 2,000,000 rows under 20 indexes, each of
+// one column of small whole numbers, as a backup file.
+const CopiaAjena& copiaConTablaAjena() {
+    static QTemporaryDir cache;
+    static const CopiaAjena hecha = [] {
+        const QString base = cache.path() + "/ajena.mdb";
+        CrearBaseInicial(base);
+        AgregarModeloPorDefecto(base, "Segundo");
+        QStringList columnas, valores, indices;
+        for (int i = 1; i <= 20; ++i) {
+            columnas << QStringLiteral("c%1 INTEGER").arg(i);
+            valores << QStringLiteral("(i * %1) % 100").arg(i * 7 + 1);
+            indices << QStringLiteral("CREATE INDEX Otra%1 ON Otra (c%1)").arg(i);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-respaldo-ajena");
+            db.setDatabaseName(base);
+            db.open();
+            QSqlQuery q(db);
+            q.exec("PRAGMA cache_size = -524288");
+            q.exec("PRAGMA journal_mode = OFF");
+            q.exec("PRAGMA synchronous = OFF");
+            q.exec("BEGIN");
+            q.exec("CREATE TABLE Otra (id INTEGER PRIMARY KEY, " + columnas.join(", ") + ")");
+            q.exec(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                "2000000) INSERT INTO Otra SELECT i, " +
+                valores.join(", ") + " FROM n");
+            for (const QString& i : indices) q.exec(i);
+            q.exec("COMMIT");
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("bench-respaldo-ajena");
+        CopiaAjena copia{cache.path() + "/ajena.tulve", QFileInfo(base).size()};
+        ZipArchive::writeSingleFile(copia.zip, "tulve.mdb", base);
+        QFile::remove(base);
+        return copia;
+    }();
+    return hecha;
+}
+
+void BM_RecuperarConTablaAjena(benchmark::State& state) {
+    const CopiaAjena& copia = copiaConTablaAjena();
+    Escenario e(1);
+    for (auto _ : state) {
+        e.dialogs.clear();
+        e.dialogs.questionAnswers = {true, true};
+        e.dialogs.fileAnswers = {copia.zip};
+        if (RecuperarCopiaSeguridad(e.entorno) != ResultadoRespaldo::Hecho)
+            state.SkipWithError("restore failed");
+    }
+    state.counters["db_bytes"] = double(copia.bytesBase);
+    state.counters["zip_bytes"] = double(QFileInfo(copia.zip).size());
+}
+BENCHMARK(BM_RecuperarConTablaAjena)
+    ->Iterations(1)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

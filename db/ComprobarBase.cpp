@@ -12,6 +12,7 @@
 #include "ConexionPropia.h"
 #include "CopiaDeFilas.h"
 #include "FilasModelos.h"
+#include "FirstDatabase.h"
 
 namespace {
 
@@ -54,16 +55,19 @@ std::optional<quint64> TamanoSegunCabecera(const QByteArray& cabecera) {
 
 Copia RehacerBaseRecuperada(const QString& extraida, const QString& nueva) {
     if (!QFileInfo(extraida).isFile()) return Copia::Rechazada;
-    // The integrity check reads every page, as the copy does: they run side by side, so that
-    // the restore costs little more than the copy alone.
+    // The check reads the pages of the tables the copy reads: they run side by side, so that
+    // the restore costs little more than the copy alone, whatever else the file holds. Both
+    // read the file as it lies, so neither waits for the other nor finds other rows.
+    const QStringList tablas = TablasEsquema();
+    auto integras = [extraida, tablas] { return TablasIntegras(extraida, tablas); };
     std::future<bool> integra;
     try {
-        integra = std::async(std::launch::async, [extraida] { return BaseIntegra(extraida); });
+        integra = std::async(std::launch::async, integras);
     } catch (const std::exception&) {
         // No thread to be had: one after the other.
     }
     const Copia copia = CopiarEnBaseNueva(extraida, nueva);
-    const bool sana = integra.valid() ? integra.get() : BaseIntegra(extraida);
+    const bool sana = integra.valid() ? integra.get() : integras();
     if (copia != Copia::Hecha) return copia;
     if (sana && filasComoLasDelPrograma(nueva)) return Copia::Hecha;
     QFile::remove(nueva);

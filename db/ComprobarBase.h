@@ -17,10 +17,12 @@ std::optional<quint64> TamanoSegunCabecera(const QByteArray& cabecera);
 // Makes nueva, the database that is to take the working one's place, out of extraida, a
 // database taken out of a backup: a fresh file of db/schema.sql holding extraida's rows, each
 // value held to the rules of its column (CopiarEnBaseNueva). Hecha only when moreover
-// - extraida passes SQLite's integrity check;
+// - the tables extraida's rows are taken from pass SQLite's check (TablasIntegras);
 // - the rows of each model are as the program keeps them, and the one current-model row names
 //   a model (FilasComoLasDelPrograma, on nueva).
-// Whatever else extraida carries (its schema's text, its header, page size, encoding, free
-// pages, journal mode, other tables, triggers, views, its keys and autonumbers) stays behind.
+// extraida is read as it lies (directa::ComoSeGuardo): in whatever journal mode, no journal or
+// log beside it is read. Whatever else it carries (its schema's text, its header, page size,
+// encoding, free pages, journal mode, other tables, indexes, triggers, views, its keys and
+// autonumbers) stays behind, unread.
 // nueva is removed unless Hecha.
 Copia RehacerBaseRecuperada(const QString& extraida, const QString& nueva);

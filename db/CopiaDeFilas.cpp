@@ -9,78 +9,23 @@
 #include <QStringList>
 #include <algorithm>
 #include <exception>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "BaseIntegra.h"
+#include "ConexionDirecta.h"
 #include "FirstDatabase.h"
 #include "ReglasColumnas.h"
+#include "data/ColumnasDatos.h"
+#include "data/Reposicion.h"
+#include "platform/format/Precision.h"
+
+using namespace directa;
 
 namespace {
 
-struct Rechazo {};  // not a database the program could have written, or one that does not read
-struct DiscoLleno {};
-
-struct CerrarConexion {
-    void operator()(sqlite3* c) const { sqlite3_close_v2(c); }
-};
-using Conexion = std::unique_ptr<sqlite3, CerrarConexion>;
-struct Finalizar {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Sentencia = std::unique_ptr<sqlite3_stmt, Finalizar>;
-
-// No row of the program comes near it (a name of the longest the name box takes is under
-// 100 kB): a value or row past it is refused as it is read, before it is held in memory.
-constexpr int kLargoMaximo = 1 << 20;
 // Three times the rows of 10,000 models, the largest database the program is measured with:
 // past it a restore would take more than a few seconds.
 constexpr qint64 kFilasMaximas = 1000000;
-
-int comprobar(int rc) {
-    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
-    if ((rc & 0xff) == SQLITE_FULL) throw DiscoLleno{};
-    throw Rechazo{};
-}
-
-QString citado(const QString& nombre) {
-    return QLatin1Char('"') + QString(nombre).replace('"', QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
-Sentencia preparar(sqlite3* c, const QString& sql) {
-    const QByteArray texto = sql.toUtf8();
-    sqlite3_stmt* s = nullptr;
-    comprobar(sqlite3_prepare_v2(c, texto.constData(), int(texto.size()), &s, nullptr));
-    if (!s) throw Rechazo{};
-    return Sentencia(s);
-}
-
-void ejecutar(sqlite3* c, const QString& sql) {
-    const Sentencia s = preparar(c, sql);
-    while (comprobar(sqlite3_step(s.get())) == SQLITE_ROW) {
-    }
-}
-
-QString textoDe(sqlite3_stmt* s, int i) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                             sqlite3_column_bytes(s, i));
-}
-
-// A connection on which a backup's file is read: nothing its schema declares may run with side
-// effects, and no value past what the program stores is read.
-Conexion abrir(const QString& path, int flags) {
-    sqlite3* c = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c,
-                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    Conexion conexion(c);
-    comprobar(rc);
-    sqlite3_db_config(c, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(c, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_limit(c, SQLITE_LIMIT_LENGTH, kLargoMaximo);
-    return conexion;
-}
 
 // A value as the file keeps it; bytes that are not UTF-8 are no text at all.
 ValorLeido leido(sqlite3_value* v) {
@@ -141,6 +86,14 @@ void regla(sqlite3_context* ctx, int, sqlite3_value** argv) {
     } else {
         sqlite3_result_null(ctx);
     }
+}
+
+// The backup's table, read without any of its indexes: their b-trees are neither read nor
+// checked (TablasIntegras), so that the rows come from the table's own b-tree alone.
+QString sinIndices(const QString& tabla, const QString& alias = QString()) {
+    return QStringLiteral("origen.") + citado(tabla) +
+           (alias.isEmpty() ? QString() : QStringLiteral(" AS ") + alias) +
+           QStringLiteral(" NOT INDEXED");
 }
 
 struct Tabla {
@@ -204,9 +157,9 @@ void numerarModelos(sqlite3* c, const Tabla& tabla, Copiado& copiado) {
         ejecutar(c, QStringLiteral("CREATE TEMP TABLE modelos (nueva INTEGER PRIMARY KEY, vieja "
                                    "INTEGER NOT NULL UNIQUE)"));
         ejecutar(c, QStringLiteral("INSERT INTO temp.modelos (vieja) SELECT tulve_regla(%1, %2) "
-                                   "FROM origen.%3 ORDER BY %2")
+                                   "FROM %3 ORDER BY %2")
                         .arg(i)
-                        .arg(clave, citado(tabla.nombre)));
+                        .arg(clave, sinIndices(tabla.nombre)));
         const Sentencia s = preparar(c, QStringLiteral("SELECT vieja, nueva FROM temp.modelos"));
         while (comprobar(sqlite3_step(s.get())) == SQLITE_ROW)
             copiado.modelos.emplace(sqlite3_column_int64(s.get(), 0),
@@ -242,7 +195,7 @@ void copiarTabla(sqlite3* c, const Tabla& tabla, const Copiado& copiado) {
                 valores << conRegla;
         }
     }
-    QString desde = QStringLiteral("origen.") + citado(tabla.nombre) + QStringLiteral(" AS x");
+    QString desde = sinIndices(tabla.nombre, QStringLiteral("x"));
     if (deModelos) {
         desde += QStringLiteral(" JOIN temp.modelos AS m ON m.vieja = ") + orden;
         orden = QStringLiteral("m.nueva");
@@ -256,14 +209,32 @@ void copiarTabla(sqlite3* c, const Tabla& tabla, const Copiado& copiado) {
                          orden));
 }
 
+// tulve_reponer(destete, mortandad, cut): the cows to replace, as the recalculation works them
+// out from a model's rates, each read in single precision (an empty one as 0).
+void reponer(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto tasa = [argv](int i) { return precision::Simple(sqlite3_value_double(argv[i])); };
+    sqlite3_result_double(ctx, PorcentajeReponerDe(tasa(0), tasa(1), tasa(2)));
+}
+
+// Each model's cows to replace are what the recalculation writes from its own rates, where it
+// wrote any: the figure the backup holds is not taken.
+void recalcularReponer(sqlite3* c) {
+    comprobar(sqlite3_create_function_v2(c, "tulve_reponer", 3, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                         nullptr, reponer, nullptr, nullptr, nullptr));
+    ejecutar(c, QStringLiteral("UPDATE main.Datos SET %1 = tulve_reponer(%2, %3, %4) WHERE %1 "
+                               "NOTNULL")
+                    .arg(NombreDato(Dato::Reponer), NombreDato(Dato::PorcDTT),
+                         NombreDato(Dato::Mortandad), NombreDato(Dato::PorcCUT)));
+}
+
 void copiar(const QString& origen, const QString& destino) {
-    const Conexion c = abrir(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const Conexion c = abrir(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI);
     Copiado copiado;
     comprobar(sqlite3_create_function_v2(c.get(), "tulve_regla", 2, SQLITE_UTF8 | SQLITE_DIRECTONLY,
                                          &copiado, regla, nullptr, nullptr, nullptr));
     // A backup in another text encoding does not attach: the program writes UTF-8 only.
     const Sentencia adjuntar = preparar(c.get(), QStringLiteral("ATTACH DATABASE ?1 AS origen"));
-    const QByteArray ruta = QFile::encodeName(origen);
+    const QByteArray ruta = ComoSeGuardo(origen).toUtf8();
     comprobar(
         sqlite3_bind_text(adjuntar.get(), 1, ruta.constData(), int(ruta.size()), SQLITE_TRANSIENT));
     comprobar(sqlite3_step(adjuntar.get()));
@@ -282,8 +253,8 @@ void copiar(const QString& origen, const QString& destino) {
     qint64 filas = 0;
     for (const Tabla& t : tablas) {
         exigirTablaSimple(c.get(), t.nombre);
-        const Sentencia n = preparar(
-            c.get(), QStringLiteral("SELECT COUNT(*) FROM origen.%1").arg(citado(t.nombre)));
+        const Sentencia n =
+            preparar(c.get(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(sinIndices(t.nombre)));
         comprobar(sqlite3_step(n.get()));
         filas += sqlite3_column_int64(n.get(), 0);
     }
@@ -292,6 +263,7 @@ void copiar(const QString& origen, const QString& destino) {
         numerarModelos(c.get(), t, copiado);
         copiarTabla(c.get(), t, copiado);
     }
+    recalcularReponer(c.get());
     ejecutar(c.get(), QStringLiteral("COMMIT"));
 }
 
@@ -316,34 +288,4 @@ Copia CopiarEnBaseNueva(const QString& origen, const QString& destino) {
     }
     quitar(destino);
     return copia;
-}
-
-bool BaseIntegra(const QString& path) {
-    try {
-        const Conexion c = abrir(path, SQLITE_OPEN_READWRITE);
-        ejecutar(c.get(), QStringLiteral("PRAGMA query_only = 1"));
-        // The check would run the schema's own expressions for every row (computed columns,
-        // indexes on expressions or of some rows only, CHECK constraints): a file whose schema
-        // has the first two is none the program wrote, and CHECK constraints are left unchecked.
-        const Sentencia calculos = preparar(
-            c.get(),
-            QStringLiteral(
-                "SELECT EXISTS (SELECT 1 FROM sqlite_master AS m, pragma_table_xinfo(m.name) "
-                "WHERE m.type = 'table' AND hidden IN (2, 3)) OR EXISTS (SELECT 1 FROM "
-                "sqlite_master AS m, pragma_index_list(m.name) WHERE m.type = 'table' AND "
-                "partial) OR EXISTS (SELECT 1 FROM sqlite_master AS m, "
-                "pragma_index_xinfo(m.name) WHERE m.type = 'index' AND cid = -2)"));
-        if (comprobar(sqlite3_step(calculos.get())) != SQLITE_ROW ||
-            sqlite3_column_int(calculos.get(), 0) != 0)
-            return false;
-        ejecutar(c.get(), QStringLiteral("PRAGMA ignore_check_constraints = 1"));
-        const Sentencia s = preparar(c.get(), QStringLiteral("PRAGMA integrity_check"));
-        return comprobar(sqlite3_step(s.get())) == SQLITE_ROW &&
-               textoDe(s.get(), 0) == QLatin1String("ok") &&
-               comprobar(sqlite3_step(s.get())) == SQLITE_DONE;
-    } catch (const Rechazo&) {
-        return false;
-    } catch (const DiscoLleno&) {
-        return false;
-    }
 }

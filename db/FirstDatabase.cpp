@@ -37,6 +37,14 @@ QStringList SentenciasEsquema() {
     return sentencias;
 }
 
+QStringList TablasEsquema() {
+    static const QRegularExpression tabla(QStringLiteral("^CREATE TABLE (\\w+)"));
+    QStringList tablas;
+    for (const QString& s : SentenciasEsquema())
+        if (const auto m = tabla.match(s); m.hasMatch()) tablas << m.captured(1);
+    return tablas;
+}
+
 void CrearBaseInicial(const QString& path, const QString& modelName) {
     const QStringList esquema = SentenciasEsquema();
     QFile::remove(path);

@@ -1,5 +1,6 @@
 #include "ReglasColumnas.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -26,12 +27,19 @@ bool edadServicio(const Valor& v) {
     return i >= 0 && i < kEdadesServicio.size();
 }
 
+// The cows kept for a second service are at most the empty cows, a single-precision figure.
+bool vacasSegundoServicio(const Valor& v) { return std::get<double>(v) <= FLT_MAX; }
+
 // Both trade grids offer the same units, each in its own order.
 bool unidadHacienda(const Valor& v) { return kUnidadesVenta.contains(std::get<QString>(v)); }
 bool unidadCosto(const Valor& v) { return kUnidadesCosto.contains(std::get<QString>(v)); }
 
 // Column names are unique across the tables. A Datos figure that the calculations derive may
 // reach past single precision (a product of two typed figures); every typed one stays within.
+// The replacement split (own heifers, second service, heifers bought) is written when its edit
+// is left, from the figures of that moment: the row's figures need not give it again, so it is
+// held to what they can reach. The cows to replace are written by every recalculation from the
+// row's own rates, so the restore works them out again (CopiaDeFilas).
 const ReglaColumna kReglas[] = {
     // Datos: one row per model.
     {"DatoID", C::ClaveModelo, kNoNula},
@@ -43,14 +51,14 @@ const ReglaColumna kReglas[] = {
     {"DatoPorcToros", C::Cifra},
     {"DatoEdadServicio", C::Entero, kNoNula, true, edadServicio},
     {"DatoRepConTer", C::Cifra},
-    {"DatoVaca2", C::Calculada},
+    {"DatoVaca2", C::Calculada, true, true, vacasSegundoServicio},
     {"DatoPorcVtaTer", C::Cifra},
     {"DatoPorcVtaVaq", C::Cifra},
     {"DatoVidaToros", C::Entero},
     {"DatoTierra", C::Cifra},
     {"DatoMejoras", C::Cifra},
-    {"DatoReponer", C::Calculada},
-    {"DatoCompraVac", C::Calculada},
+    {"DatoReponer", C::Recalculada},
+    {"DatoCompraVac", C::Calculada, true, kNoNegativa},
     {"DatoRepVaqInt", C::Calculada},
     // Superficies: forage resources and supplements. The grids take no sign in an area or an
     // amount.
@@ -107,6 +115,23 @@ std::optional<double> cifra(const ValorLeido& v) {
     return std::nullopt;
 }
 
+// Whether a finite figure is one a column of that class can hold.
+bool enRango(ClaseColumna clase, double d) {
+    switch (clase) {
+        case C::Cifra:
+            return precision::fitsSingle(d);
+        case C::Calculada: {
+            constexpr double kMenor = double(FLT_TRUE_MIN) * FLT_TRUE_MIN;
+            constexpr double kMayor = double(FLT_MAX) * FLT_MAX;
+            return d == 0 || (std::fabs(d) >= kMenor && std::fabs(d) <= kMayor);
+        }
+        case C::Recalculada:
+            return std::fabs(d) <= FLT_MAX && double(float(d)) == d;
+        default:
+            return false;
+    }
+}
+
 std::optional<Valor> admitirNoNulo(const ReglaColumna& r, const ValorLeido& v, int largo) {
     switch (r.clase) {
         case C::ClaveModelo:
@@ -137,10 +162,10 @@ std::optional<Valor> admitirNoNulo(const ReglaColumna& r, const ValorLeido& v, i
             return *n;
         }
         case C::Cifra:
-        case C::Calculada: {
+        case C::Calculada:
+        case C::Recalculada: {
             const auto d = cifra(v);
-            if (!d || !std::isfinite(*d) || (r.clase == C::Cifra && !precision::fitsSingle(*d)) ||
-                (!r.negativa && *d < 0))
+            if (!d || !std::isfinite(*d) || !enRango(r.clase, *d) || (!r.negativa && *d < 0))
                 return std::nullopt;
             return *d;
         }

@@ -24,7 +24,13 @@ enum class ClaseColumna {
     Entero,        // a whole number within 32 bits
     SiNo,          // 0 or 1, never empty
     Cifra,         // a figure typed into a cell or an edit: within single precision
-    Calculada,     // a figure the calculations write: any finite number
+    // A figure the replacement split works out from typed and derived single-precision ones (a
+    // product of two, differences): 0, or of a magnitude a product of two single-precision
+    // figures has, from FLT_TRUE_MIN² to FLT_MAX².
+    Calculada,
+    // A result of the recalculation, written in single precision: a figure single precision
+    // holds exactly, its smallest (subnormal) ones too. The copy works it out again.
+    Recalculada,
 };
 
 struct ReglaColumna {

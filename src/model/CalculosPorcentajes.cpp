@@ -1,6 +1,7 @@
 // Readers of the model's rates and the shares of the breeding herd.
 #include <cmath>
 
+#include "data/Reposicion.h"
 #include "data/TDM.h"
 #include "data/TotalesCorrientes.h"
 #include "model/Calculos.h"
@@ -60,7 +61,7 @@ float Calculos::PorcentajeVacasCUT() {
 }
 
 float Calculos::PorcentajeReponer() {
-    return Resultado((long double)Cifra(PorcentajeNoDestetan()) + LeerMortandad() + LeerPorcCUT());
+    return PorcentajeReponerDe(LeerPorcDTT(), LeerMortandad(), LeerPorcCUT());
 }
 
 float Calculos::PorcentajeReposicionPropia() {

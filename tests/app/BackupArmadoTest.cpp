@@ -22,6 +22,12 @@ struct Armado {
     // Makes the file instead of a copy, from the program's database.
     std::function<void(const QString& armada, const QString& programa)> hacer = nullptr;
     std::function<void(QByteArray&)> bytes = nullptr;  // then applied to the file
+    // Run on the made file before it is compared with the restored one: the figures the restore
+    // works out anew.
+    QStringList recuperadaComo = {};
+    int veces = 1;  // restores of the same archive, each to the same end
+    // Writes the archive from the made file; none: the file as its one entry.
+    std::function<void(const QString& zip, const QString& armada)> archivar = nullptr;
 };
 
 // The program's rows in a file of texts in UTF-16, which the program never writes.
@@ -50,6 +56,51 @@ void enUtf16(const QString& armada, const QString& programa) {
     }
     QSqlDatabase::removeDatabase(nombre);
     QSqlDatabase::removeDatabase(nombre + "h");
+}
+
+// Another program's table under 20 indexes, the first of them declared on another column than
+// the one its entries were made from: a check of the whole file finds that, but the restore takes
+// nothing of the table.
+QStringList otraTablaIndexada() {
+    QStringList columnas, valores;
+    for (int i = 1; i <= 20; ++i) {
+        columnas << QStringLiteral("c%1 INTEGER").arg(i);
+        valores << QStringLiteral("(i * %1) % 1000").arg(i);
+    }
+    QStringList sql{"CREATE TABLE Otra (id INTEGER PRIMARY KEY, " + columnas.join(", ") + ")",
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                    "2000) INSERT INTO Otra SELECT i, " +
+                        valores.join(", ") + " FROM n"};
+    for (int i = 1; i <= 20; ++i) sql << QStringLiteral("CREATE INDEX Otra%1 ON Otra (c%1)").arg(i);
+    return sql << "PRAGMA writable_schema = ON"
+               << "UPDATE sqlite_master SET sql = 'CREATE INDEX Otra1 ON Otra (c2)' WHERE name = "
+                  "'Otra1'"
+               << "PRAGMA writable_schema = OFF";
+}
+
+// The program's file with two costs out of their order in their page: every row reads, but the
+// keys no longer rise.
+void costosDesordenados(const QString& armada, const QString& programa) {
+    ASSERT_TRUE(QFile::copy(programa, armada));
+    const int pagina =
+        consultar(armada, "SELECT rootpage FROM sqlite_master WHERE name = 'Costos'").toInt();
+    const int inicio = (pagina - 1) * consultar(armada, "PRAGMA page_size").toInt();
+    QByteArray b = leerArchivo(armada);
+    ASSERT_EQ(b[inicio], char(13));  // a leaf of a table: the cells' places follow 8 bytes on
+    for (const int i : {8, 9}) std::swap(b[inicio + i], b[inicio + i + 2]);
+    escribirArchivo(armada, b);
+}
+
+// The program's file in write-ahead log mode, and beside it ("-log") a log of a change to it.
+void enModoLog(const QString& armada, const QString& programa) {
+    ASSERT_TRUE(QFile::copy(programa, armada));
+    ejecutarSql(armada, {"PRAGMA journal_mode = WAL"});
+    escribirArchivo(armada + "-log", logDeUnCambio(armada));
+}
+
+void conSuLog(const QString& zip, const QString& armada) {
+    escribirZip(
+        zip, {{"tulve.mdb", leerArchivo(armada)}, {"tulve.mdb-wal", leerArchivo(armada + "-log")}});
 }
 
 QStringList deModelo2(const QString& valor) {
@@ -133,6 +184,52 @@ const Armado kArmados[] = {
       "UPDATE Superficies SET SuperficieRac_Ha_Ano = -100 WHERE SuperficieSuperficie = 1000",
       "UPDATE Haciendas SET HaciendaCV = lower(HaciendaCV)"},
      true},
+    // Whatever the restore does not take goes unread, and only what it reads is checked: another
+    // program's table, however large, and the indexes of the tables it takes.
+    {"another program's table under 20 indexes, one not of its rows", otraTablaIndexada(), true},
+    {"index of a taken table not of its rows",
+     {"PRAGMA writable_schema = ON",
+      "UPDATE sqlite_master SET sql = 'CREATE INDEX CostosDatoID ON Costos (CostoPrecio)' WHERE "
+      "name = 'CostosDatoID'",
+      "PRAGMA writable_schema = OFF"},
+     true},
+    {"rows of a taken table out of their order", {}, false, costosDesordenados},
+    // The database entry as it lies, whatever mode its header states and whatever log the
+    // archive holds beside it; the same answer every time.
+    {.nombre = "write-ahead log mode",
+     .sql = {"PRAGMA journal_mode = WAL"},
+     .recuperada = true,
+     .veces = 50},
+    {.nombre = "write-ahead log mode, its log in the archive",
+     .sql = {},
+     .recuperada = true,
+     .hacer = enModoLog,
+     .veces = 50,
+     .archivar = conSuLog},
+    // Derived figures: each one the program could have written from the row's own figures.
+    {"second-service cows of 1E300",
+     {"UPDATE Datos SET DatoVaca2 = 1e300 WHERE DatoID = 2"},
+     false},
+    {"heifers bought of 5E-324",
+     {"UPDATE Datos SET DatoCompraVac = 5e-324 WHERE DatoID = 2"},
+     false},
+    {"negative heifers bought", {"UPDATE Datos SET DatoCompraVac = -5 WHERE DatoID = 2"}, false},
+    {"own replacement of -2.2E-308",
+     {"UPDATE Datos SET DatoRepVaqInt = -2.2e-308 WHERE DatoID = 2"},
+     false},
+    {"cows to replace of 1E300", {"UPDATE Datos SET DatoReponer = 1e300 WHERE DatoID = 2"}, false},
+    {.nombre = "cows to replace no recalculation wrote",
+     .sql = {"UPDATE Datos SET DatoPorcDTT = 70, DatoReponer = 12.5 WHERE DatoID = 2"},
+     .recuperada = true,
+     .recuperadaComo = {"UPDATE Datos SET DatoReponer = 37.5 WHERE DatoID = 2"}},
+    // The ends the replacement split reaches: the product of the largest figures, the difference
+    // of the smallest, a share of a single-precision figure below its normal range.
+    {"derived figures at the program's ends",
+     {"UPDATE Datos SET DatoRepVaqInt = 1.157920892373162e75, DatoVaca2 = "
+      "-1.157920892373162e75, DatoCompraVac = 0 WHERE DatoID = 1",
+      "UPDATE Datos SET DatoRepVaqInt = 2.4e-80, DatoVaca2 = 1.5e-61, DatoCompraVac = 2e-40 "
+      "WHERE DatoID = 2"},
+     true},
     {"another program's trigger, view and type",
      rehacerTabla("Datos", "DatoModeloNombre  TEXT(50)", "DatoModeloNombre TEXT (50)")
          << "CREATE TRIGGER t AFTER INSERT ON Datos BEGIN DELETE FROM Costos; END"
@@ -174,34 +271,43 @@ TEST_P(RespaldoArmado, IsRefusedOrRestoredSoundlyAndTheCommandsGoOn) {
         escribirArchivo(armada, b);
     }
     const QString zip = fx.base + "/armada.tulve";
-    ASSERT_TRUE(ZipArchive::writeSingleFile(zip, "tulve.mdb", armada));
+    if (c.archivar)
+        c.archivar(zip, armada);
+    else
+        ASSERT_TRUE(ZipArchive::writeSingleFile(zip, "tulve.mdb", armada));
     const QByteArray antes = leerArchivo(base);
+    const QString esperada = fx.base + "/esperada.mdb";
+    ASSERT_TRUE(QFile::copy(armada, esperada));
+    ejecutarSql(esperada, c.recuperadaComo);
 
-    dialogs().clear();
-    dialogs().questionAnswers = {true, true};
-    dialogs().fileAnswers = {zip};
-    w->mnuRestore->trigger();
-    if (c.recuperada) {
-        EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
-        // Nothing typed is lost or changed; all else is the program's own.
-        EXPECT_EQ(filasDe(base), filasDe(armada));
-        EXPECT_EQ(esquemaDe(base), esquemaDelPrograma());
-        EXPECT_LT(QFileInfo(base).size(), 256 * 1024);
-        // The keys are 1, 2, ... and each autonumber goes on from the last.
-        for (const auto& [tabla, clave] : {std::pair{"Datos", "DatoID"},
-                                           {"Superficies", "SuperficieID"},
-                                           {"Haciendas", "HaciendaID"},
-                                           {"Costos", "CostoID"},
-                                           {"HacParams", "HacParamID"}})
-            EXPECT_EQ(consultar(base, QStringLiteral("SELECT MAX(%2) = COUNT(*) AND MAX(%2) = "
-                                                     "(SELECT seq FROM sqlite_sequence WHERE "
-                                                     "name = '%1') FROM %1")
-                                          .arg(tabla, clave)),
-                      "1")
-                << tabla;
-    } else {
-        EXPECT_EQ(dialogs().lastText(), "La copia de seguridad no puede ser restaurada.");
-        EXPECT_EQ(leerArchivo(base), antes);
+    for (int vez = 1; vez <= c.veces; ++vez) {
+        SCOPED_TRACE(vez);
+        dialogs().clear();
+        dialogs().questionAnswers = {true, true};
+        dialogs().fileAnswers = {zip};
+        w->mnuRestore->trigger();
+        if (c.recuperada) {
+            ASSERT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
+            // Nothing typed is lost or changed; all else is the program's own.
+            EXPECT_EQ(filasDe(base), filasDe(esperada));
+            EXPECT_EQ(esquemaDe(base), esquemaDelPrograma());
+            EXPECT_LT(QFileInfo(base).size(), 256 * 1024);
+            // The keys are 1, 2, ... and each autonumber goes on from the last.
+            for (const auto& [tabla, clave] : {std::pair{"Datos", "DatoID"},
+                                               {"Superficies", "SuperficieID"},
+                                               {"Haciendas", "HaciendaID"},
+                                               {"Costos", "CostoID"},
+                                               {"HacParams", "HacParamID"}})
+                EXPECT_EQ(consultar(base, QStringLiteral("SELECT MAX(%2) = COUNT(*) AND MAX(%2) = "
+                                                         "(SELECT seq FROM sqlite_sequence WHERE "
+                                                         "name = '%1') FROM %1")
+                                              .arg(tabla, clave)),
+                          "1")
+                    << tabla;
+        } else {
+            ASSERT_EQ(dialogs().lastText(), "La copia de seguridad no puede ser restaurada.");
+            EXPECT_EQ(leerArchivo(base), antes);
+        }
     }
 
     // A new model with its rows, current; its copy with the same rows.

@@ -42,6 +42,30 @@ inline void ejecutarSql(const QString& path, const QStringList& sentencias) {
     QSqlDatabase::removeDatabase(name);
 }
 
+// The log SQLite keeps beside a file in write-ahead log mode while a change is not yet written
+// into the file: the second model renamed "Del log", made on a copy of the file at path (in that
+// mode), so that it applies to path itself.
+inline QByteArray logDeUnCambio(const QString& path) {
+    const QString copia = path + ".conlog";
+    QFile::remove(copia);
+    EXPECT_TRUE(QFile::copy(path, copia));
+    const QString name = uniqueConnectionName();
+    QByteArray log;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(copia);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec("PRAGMA wal_autocheckpoint = 0"));
+        EXPECT_TRUE(q.exec("UPDATE Datos SET DatoModeloNombre = 'Del log' WHERE DatoID = 2"));
+        log = leerArchivo(copia + "-wal");  // before the close writes the change into the file
+    }
+    QSqlDatabase::removeDatabase(name);
+    QFile::remove(copia);
+    EXPECT_GT(log.size(), 0);
+    return log;
+}
+
 // The first column of every row an SQLite file answers.
 inline QStringList consultarTodo(const QString& path, const QString& sql) {
     const QString name = uniqueConnectionName();

@@ -1,5 +1,6 @@
 // What the program itself writes is always taken back by a restore.
 #include <QAction>
+#include <cfloat>
 
 #include "BackupFixture.h"
 #include "GridsHelpers.h"
@@ -11,6 +12,28 @@ namespace {
 class RespaldoPropio : public GridsTest {
 protected:
     int filas(const QString& sql) { return guardado(sql).toInt(); }
+
+    double dato(const char* columna) {
+        return guardado(QStringLiteral("SELECT %1 FROM Datos WHERE DatoID = %2")
+                            .arg(columna)
+                            .arg(dm().EstadoDatoID()))
+            .toDouble();
+    }
+    // A backup through the menu, restored through the menu: the same rows.
+    void guardarYRecuperar() {
+        const QString copia = f->base + "/copia.tulve";
+        dialogs().clear();
+        dialogs().fileAnswers = {copia};
+        w->mnuBackup->trigger();
+        ASSERT_EQ(dialogs().lastText(), "Copia de seguridad finalizada.");
+        const QStringList antes = filasDe(f->dbFile());
+        dialogs().clear();
+        dialogs().questionAnswers = {true, true};
+        dialogs().fileAnswers = {copia};
+        w->mnuRestore->trigger();
+        EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
+        EXPECT_EQ(filasDe(f->dbFile()), antes);
+    }
 
     // A confirmed Delete on a grid's row.
     void borrarFila(DbGrid* g, int row) {
@@ -163,4 +186,35 @@ TEST_F(RespaldoPropio, ADatabaseLeftByTheProgramsOwnCommandsIsRestored) {
     w->mnuRestore->trigger();
     EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
     EXPECT_EQ(filasDe(fx.dbFile()), antes);
+}
+
+// The figures the recalculation and the replacement split derive, at the ends typed figures take
+// them to, are restored as the program wrote them: the default database as the program leaves it
+// at its start, then the largest products, then figures below single precision's normal range.
+TEST_F(RespaldoPropio, DerivedFiguresAtTheEndsTheProgramReachesAreRestored) {
+    guardarYRecuperar();
+
+    // The largest: the cows to replace stop at single precision's largest figure, and the own
+    // heifers are their product with a share as large.
+    escribir(w->dbgSuperficie, 0, 1, "3,4028234E38");
+    typeAndLeave(w->edtPorcDTT, "-3,4028234E38");
+    typeAndLeave(w->edtRepConTer, "3,4028234E38");
+    EXPECT_EQ(dato("DatoReponer"), double(FLT_MAX));
+    EXPECT_GT(dato("DatoRepVaqInt"), 1.15e75);
+    EXPECT_LT(dato("DatoVaca2"), -1e75);
+    guardarYRecuperar();
+
+    // The smallest: rates that leave the cows to replace below the smallest normal figure, a
+    // share of them as small, and what stays open bought.
+    typeAndLeave(w->edtPorcDTT, "100");
+    typeAndLeave(w->edtMortandad, "1,2E-38");
+    typeAndLeave(w->edtPorcCUT, "-1,18E-38");
+    typeAndLeave(w->edtPorcPrenez, "100");
+    typeAndLeave(w->edtRepConTer, "1,2E-38");
+    EXPECT_GT(dato("DatoReponer"), 0);
+    EXPECT_LT(dato("DatoReponer"), FLT_MIN);
+    EXPECT_GT(dato("DatoRepVaqInt"), 0);
+    EXPECT_LT(dato("DatoRepVaqInt"), 1e-70);
+    EXPECT_GT(dato("DatoCompraVac"), 0);
+    guardarYRecuperar();
 }

@@ -10,16 +10,6 @@
 
 namespace {
 
-// Types text into an edit as a user would and leaves it with Tab.
-void typeAndLeave(DbEdit* edit, const QString& text) {
-    edit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
 // A column of the current model as stored in the file.
 double stored(MainWindowFixture& f, const char* column) {
     SqlDataSet q("check", f.dm->connectionName());

@@ -11,6 +11,7 @@
 #include "app/TfrmMain.h"
 #include "data/TDM.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/widgets/DbEdit.h"
 #include "support/QStringPrint.h"
 #include "support/db/TempDatabase.h"
 
@@ -44,3 +45,13 @@ public:
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TfrmMain> win;
 };
+
+// Types text into an edit as a user would and leaves it with Tab.
+inline void typeAndLeave(DbEdit* edit, const QString& text) {
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+}
