@@ -14,7 +14,7 @@ QStringList Todas(const QString& sufijo = QString()) {
     for (const char* l : kLineasResultadosEco)
         for (const char* c : kColumnasResultadosEco)
             out << QLatin1String(c) + QLatin1String(l) + sufijo;
-    return out + Nombres(kIndicadoresResultadosEco, 6, sufijo);
+    return out + Nombres(kIndicadoresResultadosEco, sufijo);
 }
 
 class ResultadosEconomicos : public ::testing::Test, public ListadoFixture {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QStringList kTodas = Nombres(kVariablesResultadosFisicos, 23);
+const QStringList kTodas = Nombres(kVariablesResultadosFisicos);
 
 class ResultadosFisicos : public ::testing::Test, public ListadoFixture {
 protected:
