@@ -151,9 +151,7 @@ void TDM::ExigirBaseAbierta() const {
 }
 
 void TDM::CerrarBase() {
-    for (DataSet* ds : findChildren<DataSet*>()) {
-        if (ds != vtRepCostos && ds != vtRepAmort) ds->close();
-    }
+    for (SqlDataSet* ds : findChildren<SqlDataSet*>()) ds->close();
     closeConnection(connectionName_);
 }
 

@@ -109,7 +109,8 @@ public:
 
     // (Re)opens the database file and the current model's datasets. Throws DataError.
     void ConectarBase();
-    // Closes every dataset and the connection (backup and restore work on the closed file).
+    // Closes every SQL dataset and the connection (backup and restore work on the closed file);
+    // the in-memory report tables stay open.
     void CerrarBase();
     bool Conectado() const;
     // What a command that needs the database checks before it asks the user anything: throws

@@ -97,6 +97,28 @@ TEST(ExisteModelo, NameTestAndMessage) {
     }
 }
 
+// Closing the database closes what reads the file; the report tables, in memory only, stay
+// open with their rows.
+TEST(CerrarBase, ClosesTheSqlDatasetsAndKeepsTheReportTables) {
+    ConnectedDM c;
+    TDM& dm = *c.dm;
+    for (MemoryDataSet* vt : {dm.vtRepCostos, dm.vtRepAmort}) {
+        vt->open();
+        vt->append();
+        vt->fieldByName("Desc")->setAsString("Sanidad");
+        vt->post();
+    }
+    dm.CerrarBase();
+    EXPECT_FALSE(dm.Conectado());
+    for (SqlDataSet* ds :
+         {dm.tabEstado, dm.tabDatos, dm.tabSuperficie, dm.tabHac_Param, dm.qryModelos})
+        EXPECT_FALSE(ds->active()) << ds->objectName().toStdString();
+    for (MemoryDataSet* vt : {dm.vtRepCostos, dm.vtRepAmort}) {
+        ASSERT_TRUE(vt->active()) << vt->objectName().toStdString();
+        EXPECT_EQ(vt->recordCount(), 1);
+    }
+}
+
 TEST(ConectarBase, OpensTheCurrentModel) {
     TempDatabase db;
     const int second = db.addModel("Segundo");
