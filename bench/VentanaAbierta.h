@@ -26,7 +26,7 @@ struct VentanaAbierta {
     }
     // Opens the window over the file made at archivo().
     void abrir(const QString& conexion) {
-        dm = std::make_unique<TDM>(dialogs, conexion);
+        dm = std::make_unique<TDM>(conexion);
         win = std::make_unique<TfrmMain>(*dm, dialogs, appData.path());
         win->show();
         if (!QTest::qWaitFor([this] { return win->startSequenceRan(); }, 600000)) qFatal("start");

@@ -18,7 +18,6 @@
 #include "data/TotalesCorrientes.h"
 #include "model/CalcularTotales.h"
 #include "model/Calculos.h"
-#include "platform/dialogs/ScriptedDialogs.h"
 
 namespace {
 
@@ -119,7 +118,6 @@ void Multiplicar(QSqlDatabase& db, int modelos) {
 // A data module connected to a file made for one benchmark.
 struct Banco {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     TotalesCorrientes totales;
     std::unique_ptr<Calculos> calc;
@@ -130,7 +128,7 @@ struct Banco {
         CrearBaseInicial(path);
         ConArchivo(path, preparar);
         static int n = 0;
-        dm = std::make_unique<TDM>(dialogs, QString("bench-%1").arg(++n));
+        dm = std::make_unique<TDM>(QString("bench-%1").arg(++n));
         dm->DirDatos = dir.path() + "/";
         dm->ConectarBase();
         CalcularSuperficies(*dm, totales);

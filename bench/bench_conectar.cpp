@@ -7,7 +7,6 @@
 #include "CorrerBancos.h"
 #include "FirstDatabase.h"
 #include "data/TDM.h"
-#include "platform/dialogs/ScriptedDialogs.h"
 
 namespace {
 
@@ -42,8 +41,7 @@ QString makeDatabase(QTemporaryDir& dir, int models) {
 void BM_ConectarBase(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = makeDatabase(dir, int(state.range(0)));
-    ScriptedDialogs dialogs;
-    TDM dm(dialogs, "bench");
+    TDM dm("bench");
     dm.DirDatos = folder;
     for (auto _ : state) dm.ConectarBase();
 }
@@ -52,8 +50,7 @@ BENCHMARK(BM_ConectarBase)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMilli
 void BM_FiltrarModeloActual(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = makeDatabase(dir, int(state.range(0)));
-    ScriptedDialogs dialogs;
-    TDM dm(dialogs, "bench2");
+    TDM dm("bench2");
     dm.DirDatos = folder;
     dm.ConectarBase();
     for (auto _ : state) dm.FiltrarModeloActual();

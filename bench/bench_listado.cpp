@@ -11,7 +11,6 @@
 #include "data/TotalesCorrientes.h"
 #include "model/CalcularTotales.h"
 #include "model/Calculos.h"
-#include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "reports/Informe.h"
@@ -24,7 +23,6 @@ namespace {
 // The first database, its data module and the listing's report component.
 struct Banco {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     TotalesCorrientes totales;
     std::unique_ptr<Calculos> calc;
@@ -33,7 +31,7 @@ struct Banco {
 
     Banco() {
         CrearBaseInicial(dir.path() + "/tulve.mdb");
-        dm = std::make_unique<TDM>(dialogs, QStringLiteral("bench-listado"));
+        dm = std::make_unique<TDM>(QStringLiteral("bench-listado"));
         dm->DirDatos = dir.path() + "/";
         dm->ConectarBase();
         CalcularSuperficies(*dm, totales);

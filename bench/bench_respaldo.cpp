@@ -102,7 +102,7 @@ struct Escenario {
     QString dirTemporal = root.path() + "/TEMP/";
     QString copia = root.path() + "/copia.tulve";
     ScriptedDialogs dialogs;
-    TDM dm{dialogs, "bench-respaldo"};
+    TDM dm{"bench-respaldo"};
     EntornoRespaldo entorno{
         dialogs, dirTemporal, dirDatos, [this] { dm.CerrarBase(); }, [this] { dm.ConectarBase(); },
         [] {}};

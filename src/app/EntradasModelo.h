@@ -33,6 +33,11 @@ struct EntradaModelo {
     int tab = -1;               // place in the design page's tab order; -1: none of its own
     bool derivada = false;      // shows a figure the calculations derive: read-only, no Tab stop
     bool puntoDecimal = false;  // a typed point becomes the locale's decimal comma
+    // What leaving it does. edtPorcPrenezChange (edtPorcVtaVaqChange alike) recalculates the
+    // design page, which also stores the row: for a figure the herd model reads. edtTierraExit
+    // only stores the row: for a figure only the reports read, which nothing on the page shows.
+    // edtPorcVtaTerChange and edtRepConTerExit first write the other columns of their split:
+    // theirs alone. (edtPorcPrenezKeyPress is no exit handler but the key rule of puntoDecimal.)
     void (TfrmMain::*alSalir)() = nullptr;
     EnlaceSalida enlace = EnlaceSalida::Ninguno;
 };

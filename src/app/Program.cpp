@@ -23,7 +23,7 @@ int RunProgram(int argc, char** argv) {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
 
     QtDialogs dialogs;
-    TDM dm(dialogs);
+    TDM dm;
     TfrmMain frmMain(dm, dialogs, CarpetaBaseUsuario());
     dialogs.setParent(&frmMain);
     frmMain.showMaximized();

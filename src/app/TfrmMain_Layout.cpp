@@ -76,8 +76,7 @@ void TfrmMain::CrearPaginaDiseno() {
     cmbModelo->setDataSource(DM.tabEstado, QStringLiteral("EstadoDatoID"));
     cmbModelo->setDialogs(&dialogs);
     cmbModelo->setErrorCaption(kTituloAplicacion);
-    cmbModelo->setListSource(DM.tabDatos, QStringLiteral("DatoID"),
-                             QStringLiteral("DatoModeloNombre"));
+    cmbModelo->setListSource(DM.tabDatos, NombreDato(Dato::ID), NombreDato(Dato::ModeloNombre));
     modelRow->addWidget(buddyLabel(QStringLiteral("&Nombre del modelo"), cmbModelo));
     modelRow->addWidget(cmbModelo, 1);
     leftCol->addLayout(modelRow);
@@ -266,7 +265,8 @@ void TfrmMain::CrearPaginaResultados() {
 
     GroupBox13 = new QGroupBox(QStringLiteral("Comparación de modelos"));
     auto* l13 = new QVBoxLayout(GroupBox13);
-    dbgModelos = dataGrid(DM.qryModelos, "dbgModelos", {col("DatoModeloNombre", "Modelo")});
+    dbgModelos = dataGrid(DM.qryModelos, "dbgModelos",
+                          {col(kColumnasDatos[std::size_t(Dato::ModeloNombre)].nombre, "Modelo")});
     DbGridOptions listOptions;
     listOptions.editing = listOptions.inserting = listOptions.deleting = false;
     listOptions.rowSelect = listOptions.multiSelect = listOptions.alwaysShowSelection = true;

@@ -29,7 +29,12 @@ std::optional<QString> PedirNombre(TfrmMain& w, const QString& caption, const QS
         const std::optional<QString> r = w.dialogs.inputQuery(caption, kNombreDelModelo, texto);
         if (!r || r->isEmpty()) return std::nullopt;
         texto = *r;
-        if (w.DM.ExisteModelo(texto)) continue;  // it has told the user
+        if (w.DM.ExisteModelo(texto)) {
+            w.dialogs.message(QStringLiteral("Ya existe un modelo con nombre \"") + texto +
+                                  QStringLiteral("\", ingrese un nombre diferente."),
+                              kTituloAplicacion, Dialogs::Icon::None);
+            continue;
+        }
         if (!NombreCabe(texto)) {
             w.dialogs.message(kLargoMaximo, kTituloAplicacion, Dialogs::Icon::None);
             continue;

@@ -15,6 +15,7 @@ enum class CondicionHacienda : uint8_t {
     VentaTerneras,
     CompraToros,
     CompraVaquillonas,  // the purchase row that is not the bulls': the replacement heifers
+    Cantidad            // not a row: how many there are
 };
 
 struct FilaHaciendaLeida {
@@ -52,10 +53,15 @@ enum class Recursos : uint8_t {
     Amortizados,         // every amortised one, costed or not
     AmortizadosConVida,  // amortised, with an area and a useful life
     ConRaciones,         // with an area (tons) and rations
+    Cantidad             // not a read: how many there are
 };
 
 // The cost rows of a read: Costos rows of a type.
-enum class Costos : uint8_t { DeProduccion, DeEstructura };
+enum class Costos : uint8_t {
+    DeProduccion,
+    DeEstructura,
+    Cantidad  // not a type: how many there are
+};
 
 // A row of Costos.
 struct CostoLeido {

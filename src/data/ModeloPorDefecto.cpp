@@ -70,14 +70,14 @@ struct Recurso {
 
 int AgregarDatosPorDefecto(DataSet& datos, const QString& nombre) {
     datos.append();
-    set(datos, "DatoModeloNombre", nombre);
+    datos.fieldByName(NombreDato(Dato::ModeloNombre))->setValue(nombre);
     for (const ColumnaDatos& c : kColumnasDatos) {
         if (!c.nuevo) continue;
         set(datos, c.nombre,
             c.tipo == FieldType::Integer ? QVariant(int(*c.nuevo)) : QVariant(*c.nuevo));
     }
     datos.post();
-    return datos.fieldByName("DatoID")->asInteger();
+    return datos.fieldByName(NombreDato(Dato::ID))->asInteger();
 }
 
 void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {

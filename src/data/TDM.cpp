@@ -13,7 +13,6 @@
 #include "platform/dataset/SameText.h"
 #include "platform/dataset/SqlErrorText.h"
 #include "platform/dataset/SqliteStatement.h"
-#include "platform/dialogs/Dialogs.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ const VistaDelModelo kVistasDelModelo[] = {
 
 }  // namespace
 
-TDM::TDM(Dialogs& dialogs, const QString& connectionName, QObject* parent)
-    : QObject(parent), dialogs_(dialogs), connectionName_(connectionName) {
+TDM::TDM(const QString& connectionName, QObject* parent)
+    : QObject(parent), connectionName_(connectionName) {
     tabEstado = makeQuery("tabEstado", "SELECT * FROM Estado");
     tabDatos = makeQuery("tabDatos", "SELECT * FROM Datos");
     tabSuperficie = makeQuery("tabSuperficie", kSqlSuperficie);
@@ -151,9 +150,7 @@ void TDM::ExigirBaseAbierta() const {
 }
 
 void TDM::CerrarBase() {
-    for (DataSet* ds : findChildren<DataSet*>()) {
-        if (ds != vtRepCostos && ds != vtRepAmort) ds->close();
-    }
+    for (SqlDataSet* ds : findChildren<SqlDataSet*>()) ds->close();
     closeConnection(connectionName_);
 }
 
@@ -247,14 +244,6 @@ qint64 TDM::VersionArchivo() const {
 }
 
 bool TDM::ExisteModelo(const QString& nombre) {
-    if (!NombreEnUso(nombre)) return false;
-    dialogs_.message(QStringLiteral("Ya existe un modelo con nombre \"") + nombre +
-                         QStringLiteral("\", ingrese un nombre diferente."),
-                     TituloAplicacion, Dialogs::Icon::None);
-    return true;
-}
-
-bool TDM::NombreEnUso(const QString& nombre) {
     // Compared without regard to case, accented letters included (SQLite's own NOCASE folds
     // ASCII only). Names that differ only in surrounding blanks look the same in the selector:
     // they count as one.

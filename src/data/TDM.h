@@ -13,7 +13,6 @@
 #include "platform/dataset/MemoryDataSet.h"
 #include "platform/dataset/SqlDataSet.h"
 
-class Dialogs;
 class QLockFile;
 
 // The database is held by another running program (ConectarBase).
@@ -33,14 +32,11 @@ class TDM : public QObject {
     Q_OBJECT
 public:
     // connectionName lets tests run several data modules side by side.
-    TDM(Dialogs& dialogs, const QString& connectionName = QStringLiteral("DB"),
-        QObject* parent = nullptr);
+    explicit TDM(const QString& connectionName = QStringLiteral("DB"), QObject* parent = nullptr);
     ~TDM() override;
 
     // The per-user data folder that holds "tulve.mdb" (ends with "/"); set by the main window.
     QString DirDatos;
-    // The program's title: caption of plain message boxes.
-    QString TituloAplicacion = QStringLiteral("Tulve");
 
     // --- The running totals, the recalculation's store and what the window hears.
 
@@ -109,7 +105,8 @@ public:
 
     // (Re)opens the database file and the current model's datasets. Throws DataError.
     void ConectarBase();
-    // Closes every dataset and the connection (backup and restore work on the closed file).
+    // Closes every SQL dataset and the connection (backup and restore work on the closed file);
+    // the in-memory report tables stay open.
     void CerrarBase();
     bool Conectado() const;
     // What a command that needs the database checks before it asks the user anything: throws
@@ -127,7 +124,7 @@ public:
     // calls it before the datasets are read again or closed, so that nothing typed is lost.
     // Throws DataError.
     void GuardarPendientes();
-    // True, after telling the user, when a model of that name exists (case and accents folded).
+    // True when a model of that name exists (case and accents folded); the caller tells the user.
     bool ExisteModelo(const QString& nombre);
     // Weight or EV of a livestock category of the current model; 0 when no row holds it.
     float ParametroHacienda(CategoriaHacienda categoria, CifraHacienda cifra);
@@ -178,7 +175,6 @@ public:
     double ValorDato(Dato columna);
 
     const QString& connectionName() const { return connectionName_; }
-    Dialogs& dialogs() { return dialogs_; }
 
     SqlDataSet* tabEstado;
     SqlDataSet* tabDatos;
@@ -213,7 +209,6 @@ private:
     qint64 versionDatos_ = -1;
     qint64 versionModelos_ = -1;
     qint64 VersionArchivo() const;
-    bool NombreEnUso(const QString& nombre);
     void declareFields();
     void moverDatosAlModeloActual();
     // Totals as they stood before the edit of a forage or supplement row first changed them,
@@ -235,7 +230,6 @@ private:
     std::optional<TotalesForrajeros> totalesForrajeAntes_;
     std::optional<float> totalSuplementosAntes_;
 
-    Dialogs& dialogs_;
     QString connectionName_;
     std::unique_ptr<QLockFile> bloqueo_;  // beside the database file (BloquearBase)
 };

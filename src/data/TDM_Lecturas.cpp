@@ -46,9 +46,9 @@ const char* const kLecturasCostos[] = {
 
 const char* const kLecturaOferta = "SELECT * FROM Superficies WHERE SuperficieDatoID=?";
 
-static_assert(std::size(kLecturasHacienda) == size_t(CondicionHacienda::CompraVaquillonas) + 1);
-static_assert(std::size(kLecturasRecursos) == size_t(Recursos::ConRaciones) + 1);
-static_assert(std::size(kLecturasCostos) == size_t(Costos::DeEstructura) + 1);
+static_assert(std::size(kLecturasHacienda) == size_t(CondicionHacienda::Cantidad));
+static_assert(std::size(kLecturasRecursos) == size_t(Recursos::Cantidad));
+static_assert(std::size(kLecturasCostos) == size_t(Costos::Cantidad));
 
 // The statement's rows for the current model, each made by leer while the query stands on it.
 template <typename Fila, typename Leer>

@@ -13,12 +13,6 @@
 
 using precision::Cifra;
 
-const char* const kVariablesResultadosFisicos[23] = {
-    "SUPGAN",  "PRODTOT",  "PRODHA",  "PRODCAB",    "PRODVIENTRE", "ADP",
-    "CARKG",   "CAREV",    "CAREXIS", "CAREFSTK",   "CARPM",       "REPPRENEZ",
-    "REPDTT",  "REPTOROS", "REPCUT",  "PRIMERSERV", "REPREPOS",    "REPVSERV",
-    "REPVPRE", "REPTM",    "REPDV",   "REPPSM",     "REPPPM"};
-
 namespace {
 
 // The service-age selector's items, by index.

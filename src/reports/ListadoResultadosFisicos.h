@@ -13,5 +13,9 @@ struct InformeContexto;
 // Throws DataError.
 void ListadoResultadosFisicos(Report& fr, const InformeContexto& ctx, int nModeloID, int nOrden);
 
-// The 23 variable stems of the listing, in the order they are emptied.
-extern const char* const kVariablesResultadosFisicos[23];
+// The variable stems of the listing, in the order they are emptied.
+inline constexpr const char* kVariablesResultadosFisicos[] = {
+    "SUPGAN",  "PRODTOT",  "PRODHA",  "PRODCAB",    "PRODVIENTRE", "ADP",
+    "CARKG",   "CAREV",    "CAREXIS", "CAREFSTK",   "CARPM",       "REPPRENEZ",
+    "REPDTT",  "REPTOROS", "REPCUT",  "PRIMERSERV", "REPREPOS",    "REPVSERV",
+    "REPVPRE", "REPTM",    "REPDV",   "REPPSM",     "REPPPM"};

@@ -17,7 +17,7 @@ const QString kPregunta2 =
 TEST_F(BackupTest, BackupThenRestoreGivesBackTheDatabaseAndItsCurrentModel) {
     ejecutarSql(base, {"UPDATE Estado SET EstadoDatoID = "
                        "(SELECT DatoID FROM Datos WHERE DatoModeloNombre = 'Segundo')"});
-    TDM dm(dialogs, uniqueConnectionName());
+    TDM dm(uniqueConnectionName());
     dm.DirDatos = dirDatos;
     dm.ConectarBase();
     QString modeloAlActualizar;
@@ -225,17 +225,17 @@ TEST(Start, WhatABackupOrRestoreCutShortLeftIsClearedAtStart) {
     ScriptedDialogs dialogs;
     {
         // Not while another program holds the database: it may be restoring now.
-        TDM otro(dialogs, uniqueConnectionName());
+        TDM otro(uniqueConnectionName());
         otro.DirDatos = appData.path() + "/TULVE/DB/";
         ASSERT_TRUE(otro.BloquearBase());
         sembrarSobrantes(temp);
         const QStringList antes = archivosEn(temp);
-        TDM dm(dialogs, uniqueConnectionName());
+        TDM dm(uniqueConnectionName());
         TfrmMain w(dm, dialogs, appData.path());
         EXPECT_EQ(archivosEn(temp), antes);
     }
     const QStringList ajenos = sembrarSobrantes(temp);
-    TDM dm(dialogs, uniqueConnectionName());
+    TDM dm(uniqueConnectionName());
     TfrmMain w(dm, dialogs, appData.path());
     EXPECT_EQ(archivosEn(temp), ajenos);
 }

@@ -25,7 +25,7 @@ struct Arranque {
         base = appData.path();
         QDir().mkpath(base + "/TULVE/DB");
         preparar(*this);
-        dm = std::make_unique<TDM>(dialogs, uniqueConnectionName());
+        dm = std::make_unique<TDM>(uniqueConnectionName());
         win = std::make_unique<TfrmMain>(*dm, dialogs, base);
         win->show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return win->startSequenceRan(); }));

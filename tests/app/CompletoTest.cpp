@@ -66,13 +66,14 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
                         {f.dm->EstadoDatoID(), QStringLiteral("Insumo %1").arg(i), 10 * i});
     // What the results page's buttons show one by one, in the order of the page.
     QVector<Pagina> esperadas;
-    for (const InformeEsperado& parte : PartesDelCompleto()) {
+    const std::vector<InformeEsperado> partes = PartesDelCompleto();
+    for (const InformeEsperado& parte : partes) {
         w.boton(parte.id)->click();
         ASSERT_FALSE(f.mostrados.isEmpty());
         esperadas << Paginas(f.mostrados.last()->prepared());
     }
-    ASSERT_EQ(f.mostrados.size(), 12);
-    ASSERT_GE(esperadas.size(), 13);  // the cost listing on two pages
+    ASSERT_EQ(f.mostrados.size(), qsizetype(partes.size()));
+    ASSERT_GE(esperadas.size(), qsizetype(partes.size()) + 1);  // the cost listing on two pages
     ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
     f.mostrados.clear();
 
@@ -89,7 +90,7 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
     EXPECT_EQ(f.botones, kBotonesVista);
 
     // The layout files stay in the temporary folder, each its part's layout.
-    for (const InformeEsperado& parte : PartesDelCompleto()) {
+    for (const InformeEsperado& parte : partes) {
         SCOPED_TRACE(parte.archivo);
         Report leido;
         ASSERT_TRUE(leido.loadFromFile(w.DirTemporal + parte.archivo));
@@ -160,7 +161,7 @@ TEST(Completo, NoTextRunsIntoAnotherOnAnyPageOfCrowdedFarms) {
         f.win->MostrarPreparado = [&completo](Report& r) { completo = r.prepared(); };
         f.win->boton(IdInforme::Completo)->click();
         ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
-        ASSERT_GE(completo.pageCount(), 12);
+        ASSERT_GE(completo.pageCount(), int(PartesDelCompleto().size()));
         EXPECT_GT(ExpectTextosSeparados(completo, g.nombre), 500);
         EXPECT_GT(ExpectMarcasJuntoASuBarra(completo, g.nombre), 10);
     }

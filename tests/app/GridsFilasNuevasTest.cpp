@@ -77,9 +77,9 @@ TEST_F(FilasNuevas, AnEmptyNewRowIsNeverStoredATypedOneIs) {
     };
     ASSERT_EQ(sinDescripcion(), 0);
     for (DbGrid* g : {w->dbgDatosSuplementos, w->dbgCostos, w->dbgEstructura, w->dbgSuperficieAV}) {
-        for (const Final& f : finales) {
+        for (const Final& fin : finales) {
             for (bool escrita : {false, true}) {
-                SCOPED_TRACE(g->objectName().toStdString() + ", " + f.como +
+                SCOPED_TRACE(g->objectName().toStdString() + ", " + fin.como +
                              (escrita ? ", typed" : ", nothing typed"));
                 const int antes = guardadas(g);
                 celda(g, g->model()->rowCount() - 1, 0);
@@ -87,14 +87,14 @@ TEST_F(FilasNuevas, AnEmptyNewRowIsNeverStoredATypedOneIs) {
                 ASSERT_EQ(g->dataSet()->state(), DataSetState::Insert);
                 ASSERT_EQ(g->selectedColumn(), 0);
                 if (escrita) teclear("Nuevo");
-                f.terminar(g);
-                const bool guardada = escrita && !f.pendiente;
+                fin.terminar(g);
+                const bool guardada = escrita && !fin.pendiente;
                 EXPECT_EQ(guardadas(g), antes + (guardada ? 1 : 0));
                 EXPECT_EQ(sinDescripcion(), 0);
                 // Whatever is left pending goes or stays as the grid is left; a typed row left
                 // pending is stored when the page changes.
                 if (foco() && DbGrid::gridOf(foco()) == g) salir(g);
-                if (escrita && f.pendiente) {
+                if (escrita && fin.pendiente) {
                     EXPECT_EQ(g->dataSet()->state(), DataSetState::Insert);
                     EXPECT_EQ(g->dataSet()->fieldByName(g->columns()[0].fieldName)->asString(),
                               "Nuevo");

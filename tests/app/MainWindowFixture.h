@@ -26,7 +26,7 @@ public:
             QDir().mkpath(base + "/TULVE/DB");
             CrearBaseInicial(base + "/TULVE/DB/tulve.mdb");
         }
-        dm = std::make_unique<TDM>(dialogs, uniqueConnectionName());
+        dm = std::make_unique<TDM>(uniqueConnectionName());
         win = std::make_unique<TfrmMain>(*dm, dialogs, base);
         win->show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return win->startSequenceRan(); }));

@@ -49,7 +49,7 @@ TEST(OtroPrograma, ASecondTulveOnADatabaseInUseSaysSoAndEnds) {
     const QStringList antes = volcado(f);
 
     ScriptedDialogs dialogs;
-    auto dm = std::make_unique<TDM>(dialogs, uniqueConnectionName());
+    auto dm = std::make_unique<TDM>(uniqueConnectionName());
     auto win = std::make_unique<TfrmMain>(*dm, dialogs, f.base);
     win->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return win->startSequenceRan(); }));

@@ -43,7 +43,7 @@ TEST(SinModelos, TheStartSaysSoAndANewModelCanBeMade) {
         vaciar(archivo, estado);
 
         ScriptedDialogs dialogs;
-        auto dm = std::make_unique<TDM>(dialogs, uniqueConnectionName());
+        auto dm = std::make_unique<TDM>(uniqueConnectionName());
         auto win = std::make_unique<TfrmMain>(*dm, dialogs, appData.path());
         win->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return win->startSequenceRan(); }));

@@ -23,8 +23,7 @@ QByteArray leer(const QString& path) {
 
 // Answers the text a second data module on the folder is refused with ("" when it connects).
 QString segundo(const QString& dir) {
-    ScriptedDialogs dialogs;
-    TDM otro(dialogs, uniqueConnectionName());
+    TDM otro(uniqueConnectionName());
     otro.DirDatos = dir;
     try {
         otro.ConectarBase();
@@ -39,8 +38,7 @@ QString segundo(const QString& dir) {
 
 TEST(BloqueoBase, ASecondDataModuleIsRefusedUntilTheFirstGoes) {
     TempDatabase db;
-    ScriptedDialogs dialogs;
-    auto primero = std::make_unique<TDM>(dialogs, uniqueConnectionName());
+    auto primero = std::make_unique<TDM>(uniqueConnectionName());
     primero->DirDatos = db.dir();
     primero->ConectarBase();
     const QByteArray antes = leer(db.file());

@@ -64,7 +64,7 @@ TEST(ParametroHacienda, ReadsTheCurrentModelOnly) {
     EXPECT_EQ(c.dm->ParametroHacienda("KG_TOROS"), 650.0f);
 }
 
-TEST(ExisteModelo, NameTestAndMessage) {
+TEST(ExisteModelo, NameTest) {
     ConnectedDM c;
     c.db.addModel(QStringLiteral("Ñandú"));
     c.db.addModel(QStringLiteral("Con \"comillas\"; DROP TABLE Datos"));
@@ -82,26 +82,36 @@ TEST(ExisteModelo, NameTestAndMessage) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name.toStdString());
-        c.dialogs.clear();
         EXPECT_EQ(c.dm->ExisteModelo(k.name), k.exists);
-        if (k.exists) {
-            ASSERT_EQ(c.dialogs.shown.size(), 1u);
-            // The message quotes the name untrimmed.
-            EXPECT_EQ(c.dialogs.shown[0].text,
-                      QStringLiteral("Ya existe un modelo con nombre \"") + k.name +
-                          QStringLiteral("\", ingrese un nombre diferente."));
-            EXPECT_EQ(c.dialogs.shown[0].caption, QStringLiteral("Tulve"));
-        } else {
-            EXPECT_TRUE(c.dialogs.shown.empty());
-        }
+    }
+}
+
+// Closing the database closes what reads the file; the report tables, in memory only, stay
+// open with their rows.
+TEST(CerrarBase, ClosesTheSqlDatasetsAndKeepsTheReportTables) {
+    ConnectedDM c;
+    TDM& dm = *c.dm;
+    for (MemoryDataSet* vt : {dm.vtRepCostos, dm.vtRepAmort}) {
+        vt->open();
+        vt->append();
+        vt->fieldByName("Desc")->setAsString("Sanidad");
+        vt->post();
+    }
+    dm.CerrarBase();
+    EXPECT_FALSE(dm.Conectado());
+    for (SqlDataSet* ds :
+         {dm.tabEstado, dm.tabDatos, dm.tabSuperficie, dm.tabHac_Param, dm.qryModelos})
+        EXPECT_FALSE(ds->active()) << ds->objectName().toStdString();
+    for (MemoryDataSet* vt : {dm.vtRepCostos, dm.vtRepAmort}) {
+        ASSERT_TRUE(vt->active()) << vt->objectName().toStdString();
+        EXPECT_EQ(vt->recordCount(), 1);
     }
 }
 
 TEST(ConectarBase, OpensTheCurrentModel) {
     TempDatabase db;
     const int second = db.addModel("Segundo");
-    ScriptedDialogs dialogs;
-    TDM dm(dialogs, uniqueConnectionName());
+    TDM dm(uniqueConnectionName());
     dm.DirDatos = db.dir();
     int edad = -1;
     QObject::connect(&dm, &TDM::EdadServicioLeida, [&](int i) { edad = i; });
@@ -174,8 +184,7 @@ TEST(ConectarBase, MissingDamagedOrForeignFileFails) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(k.content);
         }
-        ScriptedDialogs dialogs;
-        TDM dm(dialogs, uniqueConnectionName());
+        TDM dm(uniqueConnectionName());
         dm.DirDatos = folder;
         EXPECT_THROW(dm.ConectarBase(), DataError);
         EXPECT_FALSE(dm.tabDatos->active());
@@ -203,8 +212,7 @@ TEST(ConectarBase, AnEmptyOrForeignFileIsToldAndNotReadAgain) {
         };
         const QByteArray antes = leer();
 
-        ScriptedDialogs dialogs;
-        TDM dm(dialogs, uniqueConnectionName());
+        TDM dm(uniqueConnectionName());
         dm.DirDatos = dir.path() + "/";
         try {
             dm.ConectarBase();
@@ -233,7 +241,6 @@ TEST(ConectarBase, AnEmptyOrForeignFileIsToldAndNotReadAgain) {
         falla("re-querying the model", [&] { dm.FiltrarModeloActual(); });
         EXPECT_FALSE(dm.Conectado());
         EXPECT_EQ(leer(), antes);  // the program changes no file it refused
-        EXPECT_TRUE(dialogs.shown.empty());
     }
 }
 

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {},
                   {}}),
-    [](const auto& info) { return "caso" + std::to_string(info.index); });
+    [](const auto& prueba) { return "caso" + std::to_string(prueba.index); });
 
 TEST_F(Graficos, IncomeChartsShowTheCategoriesWithAnIncome) {
     PreciosPorCabeza();

@@ -14,7 +14,7 @@ QStringList Todas(const QString& sufijo = QString()) {
     for (const char* l : kLineasResultadosEco)
         for (const char* c : kColumnasResultadosEco)
             out << QLatin1String(c) + QLatin1String(l) + sufijo;
-    return out + Nombres(kIndicadoresResultadosEco, 6, sufijo);
+    return out + Nombres(kIndicadoresResultadosEco, sufijo);
 }
 
 class ResultadosEconomicos : public ::testing::Test, public ListadoFixture {
@@ -122,9 +122,9 @@ TEST_F(ResultadosEconomicos, ACellWhoseFigureIsMissingIsEmptiedNotLeftFromTheRun
         for (const char* l : kLineasResultadosEco) out << QLatin1String(stem) + l;
         return out;
     };
-    auto sinPrecios = [](ModeloDePrueba& m) {
-        m.Sql("UPDATE Haciendas SET HaciendaPrecio=0");
-        m.Fijar("DatoCompraVac", 0.0);
+    auto sinPrecios = [](ModeloDePrueba& otro) {
+        otro.Sql("UPDATE Haciendas SET HaciendaPrecio=0");
+        otro.Fijar("DatoCompraVac", 0.0);
     };
     struct Caso {
         const char* nombre;
@@ -133,24 +133,24 @@ TEST_F(ResultadosEconomicos, ACellWhoseFigureIsMissingIsEmptiedNotLeftFromTheRun
     } casos[] = {
         // Sold per head, no weights: income without kilograms.
         {"no kilograms produced",
-         [](ModeloDePrueba& m) {
-             m.Sql("UPDATE Haciendas SET HaciendaPeso=0, HaciendaUnidad='$/cab'");
+         [](ModeloDePrueba& otro) {
+             otro.Sql("UPDATE Haciendas SET HaciendaPeso=0, HaciendaUnidad='$/cab'");
          },
          columna("KG") + fila("H") + QStringList{"RENTAH", "PRECIOVTA", "PRECIOIND"}},
         {"no sales income, no purchases: no net income", sinPrecios,
          fila("NETO") + fila("H") + QStringList{"RENTAH", "RELIG", "RELIC", "PRECIOVTA"}},
         {"supplements only: no livestock area, no forage area, no structure costs per ha",
-         [](ModeloDePrueba& m) {
-             m.Sql("UPDATE Superficies SET SuperficieOcupacion=99");
-             m.Recalcular();
+         [](ModeloDePrueba& otro) {
+             otro.Sql("UPDATE Superficies SET SuperficieOcupacion=99");
+             otro.Recalcular();
          },
          columna("HA") + fila("T") + fila("M") + fila("E")},
         // The bulls' service life divides the bulls sold: a life of 0 replaces none.
-        {"bulls never replaced", [](ModeloDePrueba& m) { m.Fijar("DatoVidaToros", 0); }, {}},
+        {"bulls never replaced", [](ModeloDePrueba& otro) { otro.Fijar("DatoVidaToros", 0); }, {}},
         {"no costs and no land",
-         [](ModeloDePrueba& m) {
-             m.Sql("UPDATE Costos SET CostoPrecio=0");
-             m.Fijar("DatoTierra", 0.0);
+         [](ModeloDePrueba& otro) {
+             otro.Sql("UPDATE Costos SET CostoPrecio=0");
+             otro.Fijar("DatoTierra", 0.0);
          },
          fila("DIR") + fila("E") + fila("T") + QStringList{"RELIG", "RELIC"}},
     };

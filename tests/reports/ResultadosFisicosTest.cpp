@@ -8,7 +8,7 @@
 
 namespace {
 
-const QStringList kTodas = Nombres(kVariablesResultadosFisicos, 23);
+const QStringList kTodas = Nombres(kVariablesResultadosFisicos);
 
 class ResultadosFisicos : public ::testing::Test, public ListadoFixture {
 protected:
@@ -88,29 +88,29 @@ TEST_F(ResultadosFisicos, ACellWhoseFigureIsMissingIsEmptiedNotLeftFromTheRunBef
         QStringList vacias;
     } casos[] = {
         {"supplements only: no livestock area",
-         [](ModeloDePrueba& m) {
-             m.Superficie("Campo natural", "SuperficieOcupacion=?", {99});
-             m.Recalcular();
+         [](ModeloDePrueba& otro) {
+             otro.Superficie("Campo natural", "SuperficieOcupacion=?", {99});
+             otro.Recalcular();
          },
          {"SUPGAN", "PRODHA", "CARKG", "CAREV", "CAREXIS"}},
         {"no rations: no herd, and no livestock area either",
-         [](ModeloDePrueba& m) {
-             m.Superficie("Campo natural", "SuperficieRac_Ha_Ano=?", {0});
-             m.Recalcular();
+         [](ModeloDePrueba& otro) {
+             otro.Superficie("Campo natural", "SuperficieRac_Ha_Ano=?", {0});
+             otro.Recalcular();
          },
          {"SUPGAN", "PRODTOT", "PRODHA", "PRODCAB", "PRODVIENTRE", "ADP", "CARKG", "CAREV",
           "CAREXIS", "CAREFSTK", "REPREPOS", "REPVSERV", "REPVPRE", "REPTM", "REPDV", "REPPSM",
           "REPPPM"}},
         // The bulls' service life divides the bulls sold: a life of 0 replaces none.
-        {"bulls never replaced", [](ModeloDePrueba& m) { m.Fijar("DatoVidaToros", 0); }, {}},
-        {"no first-service age", [](ModeloDePrueba& m) { m.indice = -1; }, {"PRIMERSERV"}},
+        {"bulls never replaced", [](ModeloDePrueba& otro) { otro.Fijar("DatoVidaToros", 0); }, {}},
+        {"no first-service age", [](ModeloDePrueba& otro) { otro.indice = -1; }, {"PRIMERSERV"}},
         {"no pregnancy",
-         [](ModeloDePrueba& m) { m.Fijar("DatoPorcPrenez", 0.0); },
+         [](ModeloDePrueba& otro) { otro.Fijar("DatoPorcPrenez", 0.0); },
          {"REPVPRE", "REPPPM"}},
         {"no weaning weights",
-         [](ModeloDePrueba& m) {
-             m.Hacienda("V", "Terneros", 0, 2000, 4, "$/kg");
-             m.Sql("DELETE FROM Haciendas WHERE HaciendaCategoria='Terneras'");
+         [](ModeloDePrueba& otro) {
+             otro.Hacienda("V", "Terneros", 0, 2000, 4, "$/kg");
+             otro.Sql("DELETE FROM Haciendas WHERE HaciendaCategoria='Terneras'");
          },
          {"REPDV"}},
     };

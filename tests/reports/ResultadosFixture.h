@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <cstddef>
 
 #include "ListadoFixture.h"
 
@@ -21,8 +22,9 @@ inline void PonerPrecios(ModeloDePrueba& m) {
 }
 
 // The names of a family of variables, each followed by the suffix.
-inline QStringList Nombres(const char* const* stems, int n, const QString& sufijo = QString()) {
+template <std::size_t N>
+QStringList Nombres(const char* const (&stems)[N], const QString& sufijo = QString()) {
     QStringList out;
-    for (int i = 0; i < n; ++i) out << QLatin1String(stems[i]) + sufijo;
+    for (const char* stem : stems) out << QLatin1String(stem) + sufijo;
     return out;
 }

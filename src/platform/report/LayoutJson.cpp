@@ -5,12 +5,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
+#include <span>
 
 #include "platform/report/ReportError.h"
 
 namespace {
 
 const QString kFormat = QStringLiteral("tulve-layout");
+
+// The keys of a font, in a memo or in a chart's titleFont.
+const char* const kFontKeys[] = {"font", "pixelSize", "size", "bold", "italic", "underline"};
 
 [[noreturn]] void fail(const QString& source, const QString& what) {
     QString where = source.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(source);
@@ -23,6 +28,7 @@ public:
     explicit Reader(QString source) : source_(std::move(source)) {}
 
     Layout layout(const QJsonObject& o) {
+        known(o, {"format", "version", "title", "pages", "preview"});
         Layout l;
         if (o.contains("format") && o.value("format").toString() != kFormat)
             fail(source_, QStringLiteral("formato desconocido"));
@@ -34,6 +40,17 @@ public:
     }
 
 private:
+    // Each reader names the keys it reads: any other, a misspelt one say, is refused, where it
+    // would otherwise be passed over and its value left at the default.
+    void known(const QJsonObject& o, std::initializer_list<const char*> keys,
+               std::span<const char* const> fontKeys = {}) {
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const auto isKey = [&](const char* k) { return it.key() == QLatin1String(k); };
+            if (std::none_of(keys.begin(), keys.end(), isKey) &&
+                std::none_of(fontKeys.begin(), fontKeys.end(), isKey))
+                fail(source_, QStringLiteral("clave \"%1\" desconocida").arg(it.key()));
+        }
+    }
     QJsonObject object(const QJsonValue& v) {
         if (!v.isObject()) fail(source_, QStringLiteral("se esperaba un objeto"));
         return v.toObject();
@@ -106,6 +123,10 @@ private:
     }
 
     Memo memo(const QJsonObject& o) {
+        known(o,
+              {"name", "rect", "text", "align", "valign", "wrap", "elide", "fitGroup", "frame",
+               "frameWeight", "color"},
+              kFontKeys);
         Memo m;
         m.name = text(o, "name");
         m.rect = rect(o);
@@ -139,6 +160,7 @@ private:
     }
 
     Rule rule(const QJsonObject& o) {
+        known(o, {"name", "line", "weight", "color"});
         Rule r;
         r.name = text(o, "name");
         QVector<double> p = numbers(o, "line", 4);
@@ -149,6 +171,8 @@ private:
     }
 
     ChartSeries series(const QJsonObject& o) {
+        known(o, {"title", "marks", "valueFormat", "percentFormat", "colorEachPoint", "color",
+                  "labels", "values"});
         ChartSeries s;
         s.title = text(o, "title");
         s.marks = choice(o, "marks", ChartMarks::Value,
@@ -168,6 +192,9 @@ private:
     }
 
     ChartView chart(const QJsonObject& o) {
+        known(o, {"name", "rect", "kind", "title", "titleFont", "leftAxisTitle", "bottomAxisTitle",
+                  "legend", "axes", "categoryLabels", "leftGrid", "bottomGrid", "view3D",
+                  "elevation", "depthPercent", "series"});
         ChartView c;
         c.name = text(o, "name");
         c.rect = rect(o);
@@ -176,7 +203,11 @@ private:
                          {"verticalBars", ChartKind::VerticalBars},
                          {"horizontalBars", ChartKind::HorizontalBars}});
         c.title = text(o, "title");
-        if (o.contains("titleFont")) c.titleFont = font(object(o.value("titleFont")), c.titleFont);
+        if (o.contains("titleFont")) {
+            const QJsonObject f = object(o.value("titleFont"));
+            known(f, {}, kFontKeys);
+            c.titleFont = font(f, c.titleFont);
+        }
         c.leftAxisTitle = text(o, "leftAxisTitle");
         c.bottomAxisTitle = text(o, "bottomAxisTitle");
         c.legend = flag(o, "legend", false);
@@ -192,6 +223,7 @@ private:
     }
 
     Band band(const QJsonObject& o) {
+        known(o, {"name", "kind", "height", "dataSet", "printIfEmpty", "memos", "rules", "charts"});
         Band b;
         b.name = text(o, "name");
         b.kind = choice(o, "kind", BandKind::Static,
@@ -212,6 +244,8 @@ private:
     }
 
     LayoutPage page(const QJsonObject& o) {
+        known(o, {"name", "paper", "orientation", "margins", "pageHeader", "pageFooter", "objects",
+                  "bands"});
         LayoutPage p;
         p.name = text(o, "name");
         if (o.contains("paper")) {
@@ -233,6 +267,7 @@ private:
     }
 
     PreviewOptions preview(const QJsonObject& o) {
+        known(o, {"buttons", "maximized", "zoom"});
         PreviewOptions p;
         if (o.contains("buttons")) {
             p.buttons = {};

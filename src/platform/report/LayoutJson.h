@@ -5,7 +5,8 @@
 #include "platform/report/Layout.h"
 
 // Layouts as JSON text. Every key but "pages" may be left out and takes its default, so that
-// layouts written by hand stay short; writing puts every value out.
+// layouts written by hand stay short; a key the reader does not know is refused, named in the
+// error. Writing puts every value out.
 namespace LayoutJson {
 
 // Throws ReportError (naming source) when the text is not a layout.

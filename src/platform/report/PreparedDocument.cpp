@@ -20,10 +20,10 @@ QVector<int> readingOrder(const QVector<TextItem>& texts) {
 }  // namespace
 
 QString PreparedPage::plainText() const {
-    QStringList lines;
+    QStringList textLines;
     for (int i : readingOrder(texts))
-        if (!texts[i].text.isEmpty()) lines.append(texts[i].text);
-    return lines.join(QLatin1Char('\n'));
+        if (!texts[i].text.isEmpty()) textLines.append(texts[i].text);
+    return textLines.join(QLatin1Char('\n'));
 }
 
 void PreparedDocument::clear() {

@@ -91,9 +91,9 @@ void CheckedLineEdit::dropEvent(QDropEvent* e) {
         return;
     }
     // The text as the check made it, dropped where the user let it go.
-    QMimeData data;
-    data.setText(*checked);
-    QDropEvent copy(e->position(), e->possibleActions(), &data, e->buttons(), e->modifiers(),
+    QMimeData mime;
+    mime.setText(*checked);
+    QDropEvent copy(e->position(), e->possibleActions(), &mime, e->buttons(), e->modifiers(),
                     e->type());
     copy.setDropAction(e->dropAction());
     QLineEdit::dropEvent(&copy);

@@ -178,4 +178,34 @@ TEST(LayoutFileTest, WrongValuesAreRefusedWithTheirKey) {
     for (const char* json : cases) EXPECT_THROW(LayoutJson::parse(json, "x"), ReportError) << json;
 }
 
+// A misspelt key would otherwise leave its value at the default without a word.
+TEST(LayoutFileTest, AnUnknownKeyIsRefusedByName) {
+    struct Case {
+        const char* json;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"pages": [], "titel": "T"})", "titel"},
+        {R"({"pages": [], "preview": {"zoomPercent": 90}})", "zoomPercent"},
+        {R"({"pages": [{"margin": [1, 1, 1, 1]}]})", "margin"},
+        {R"({"pages": [{"bands": [{"kind": "data", "dataset": "x"}]}]})", "dataset"},
+        {R"({"pages": [{"objects": {"memos": [{"text": "a", "fitgroup": "g"}]}}]})", "fitgroup"},
+        {R"({"pages": [{"objects": {"rules": [{"line": [0, 0, 1, 1], "width": 2}]}}]})", "width"},
+        {R"({"pages": [{"objects": {"charts": [{"view3d": false}]}}]})", "view3d"},
+        {R"({"pages": [{"objects": {"charts": [{"titleFont": {"text": "x"}}]}}]})", "text"},
+        {R"({"pages": [{"objects": {"charts": [{"series": [{"mark": "none"}]}]}}]})", "mark"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.json);
+        try {
+            LayoutJson::parse(k.json, "x.json");
+            ADD_FAILURE() << "read";
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("El diseño del informe no es válido (x.json): clave "
+                                               "\"%1\" desconocida")
+                                    .arg(k.key));
+        }
+    }
+}
+
 }  // namespace

@@ -14,7 +14,7 @@ TempDatabase::TempDatabase() { CrearBaseInicial(file()); }
 int TempDatabase::addModel(const QString& name) { return AgregarModeloPorDefecto(file(), name); }
 
 ConnectedDM::ConnectedDM() {
-    dm = std::make_unique<TDM>(dialogs, uniqueConnectionName());
+    dm = std::make_unique<TDM>(uniqueConnectionName());
     dm->DirDatos = db.dir();
     dm->ConectarBase();
 }

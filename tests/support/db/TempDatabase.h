@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "data/TDM.h"
-#include "platform/dialogs/ScriptedDialogs.h"
 
 // A first database in a temporary folder of its own.
 class TempDatabase {
@@ -19,13 +18,12 @@ private:
     QTemporaryDir dir_;
 };
 
-// A data module connected to a fresh first database, with scripted dialogs.
+// A data module connected to a fresh first database.
 class ConnectedDM {
 public:
     ConnectedDM();
     ~ConnectedDM();
     TempDatabase db;
-    ScriptedDialogs dialogs;
     std::unique_ptr<TDM> dm;
     // Reconnects (after adding models to the file, for example).
     void reconnect();
