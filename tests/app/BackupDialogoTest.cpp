@@ -79,7 +79,7 @@ TEST(BackupDialogo, AFileTheProgramRefusesIsToldFirstAndItsFolderIsNotKept) {
     ASSERT_TRUE(QDir().mkpath(respaldos));
     CrearBaseInicial(db + "/tulve.mdb");
     QtDialogs dialogs(nullptr, appData.filePath("dialogos.ini"));
-    TDM dm(dialogs, uniqueConnectionName());
+    TDM dm(uniqueConnectionName());
     TfrmMain w(dm, dialogs, appData.path());
     dialogs.setParent(&w);
     w.show();
