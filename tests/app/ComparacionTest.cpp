@@ -15,6 +15,7 @@
 #include "platform/widgets/PickListCombo.h"
 #include "reports/Informe.h"
 #include "reports/ListadoResultadosFisicos.h"
+#include "support/TextosSeparados.h"
 
 namespace {
 
@@ -222,6 +223,22 @@ TEST(Comparacion, AFailingModelIsToldAndTheModelCurrentBeforeComesBack) {
         EXPECT_EQ(vistos.vistos[0].variables.value("MODELO2"), "Bravo");
         EXPECT_EQ(Estado(f), antes);
     }
+}
+
+// Models of sums of 16 digits, of heads past single precision and of an area at its largest
+// value side by side: no text of the comparison runs into another, on the page or on the screen.
+TEST(Comparacion, NoTextRunsIntoAnotherForHugeFarms) {
+    MainWindowFixture f;
+    comparados::CrearModelos(
+        f,
+        {{"Modelo inicial", 1.2e9, 0, 85}, {"Alfa", 3e37, 1, 90}, {"Bravo", 3.402823e38, 2, 80}});
+    TfrmMain& w = *f.win;
+    Vistos vistos(w);
+    Tildar(w, {0, 1, 2});
+    w.boton(IdInforme::Comparado)->click();
+    ASSERT_TRUE(f.dialogs.shown.empty()) << f.dialogs.lastText().toStdString();
+    ASSERT_EQ(vistos.vistos.size(), 1u);
+    EXPECT_GT(ExpectTextosSeparados(vistos.vistos[0].report->prepared(), "comparado"), 100);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Farms that crowd the reports, as statements on the first database's model: figures past
-// 10,000,000, a bull bought at 1,500,000 $/cab, 12 and 55 production costs with long names, 200
-// forage resources.
+// 10,000,000 and up to single precision's largest value, a bull bought at 1,500,000 $/cab, 12
+// and 55 production costs with long names, 200 forage resources.
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -19,9 +19,16 @@ struct GranjaAtestada {
 
 inline const GranjaAtestada kGranjasAtestadas[] = {
     // 87 cows and more sold at 420 kg and 2,100 $/kg: sales past 10,000,000.
-    {"grande", 12000, 2100, 1500000, 0},           {"toro caro", 1000, 1200, 1500000, 0},
-    {"12 costos", 1000, 1200, 900000, 12},         {"55 costos", 12000, 2100, 1500000, 55},
+    {"grande", 12000, 2100, 1500000, 0},
+    {"toro caro", 1000, 1200, 1500000, 0},
+    {"12 costos", 1000, 1200, 900000, 12},
+    {"55 costos", 12000, 2100, 1500000, 55},
     {"200 recursos", 1000, 1200, 900000, 12, 200},
+    // Sums of 16 and more digits, heads and sums past single precision (in exponent form or
+    // the dash), and every figure at single precision's largest value.
+    {"mil millones", 1.2e9, 2100, 1500000, 12},
+    {"enorme", 3e37, 2100, 1500000, 12},
+    {"la mayor", 3.402823e38, 3.402823e38, 3.402823e38, 55},
 };
 
 // The name of the i-th cost added: some short, some longer than their column.

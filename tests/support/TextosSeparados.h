@@ -6,20 +6,73 @@
 #include <QImage>
 #include <QPainter>
 #include <string>
+#include <utility>
 
 #include "platform/report/ChartPainter.h"
+#include "platform/report/PagePainter.h"
 #include "platform/report/PreparedDocument.h"
 #include "platform/report/TextFit.h"
 #include "platform/report/TextMetrics.h"
 
+// Where the memo's ink lies across the page (mm, left and right) when its page is drawn at
+// porMm device units a millimetre: the memo drawn alone on a strip of the page about its box.
+inline std::pair<double, double> TintaDibujada(const TextItem& t, const QSizeF& papel,
+                                               double porMm) {
+    constexpr double margen = 2;  // mm above and below the box
+    PreparedPage solo;
+    solo.texts = {t};
+    QImage tira(
+        (QSizeF(papel.width(), t.rect.height() + 2 * margen) * porMm).toSize() + QSize(1, 1),
+        QImage::Format_RGB32);
+    tira.fill(Qt::white);
+    QPainter p(&tira);
+    PagePainter::paint(p, solo, QPointF(0, (margen - t.rect.top()) * porMm), porMm);
+    p.end();
+    int izquierda = tira.width(), derecha = -1;
+    for (int y = 0; y < tira.height(); ++y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(tira.constScanLine(y));
+        for (int x = 0; x < tira.width(); ++x)
+            if (qGray(fila[x]) < 192) {
+                izquierda = std::min(izquierda, x);
+                derecha = std::max(derecha, x + 1);
+            }
+    }
+    return {izquierda / porMm, derecha / porMm};
+}
+
+// The preview's zooms on a screen of 96 dots per inch at which the memos are drawn to check
+// that each comes out where it was measured: the font engine sets glyphs at whole pixel sizes,
+// coarse there.
+inline constexpr double kZoomsDibujo[] = {0.75, 1.0};
+
+// Every memo of the page drawn in the preview at kZoomsDibujo lies across its line where its
+// measured ink does (textInk), give or take a device pixel, so that texts kept a blank apart
+// stay apart on the screen too. Failures name `donde`, the page and the text.
+inline void ExpectDibujadosComoMedidos(const PreparedPage& page, const std::string& donde) {
+    for (const TextItem& t : page.texts) {
+        if (t.text.trimmed().isEmpty()) continue;
+        const QRectF medido = textInk(t);
+        for (double zoom : kZoomsDibujo) {
+            const double porMm = zoom * 96 / 25.4;
+            const auto [izquierda, derecha] = TintaDibujada(t, page.size(), porMm);
+            const double pixel = 1 / porMm;
+            if (izquierda < medido.left() - pixel || derecha > medido.right() + pixel)
+                ADD_FAILURE() << donde << ": \"" << t.text.toStdString() << "\" at zoom "
+                              << zoom * 100 << " % is drawn from " << izquierda << " to " << derecha
+                              << " mm, measured from " << medido.left() << " to " << medido.right();
+        }
+    }
+}
+
 // Every text of every page (memos and the charts' numbers, labels and marks) lies on its page,
 // and a text on another's line (their heights overlap) keeps at least a blank of the smaller
-// font away from it. Failures name `donde`, the page and the two texts. Answers how many texts
-// were looked at.
+// font away from it, also as the memos are drawn on the screen (ExpectDibujadosComoMedidos).
+// Failures name `donde`, the page and the two texts. Answers how many texts were looked at.
 inline int ExpectTextosSeparados(const PreparedDocument& doc, const std::string& donde) {
     int vistos = 0;
     for (int n = 0; n < doc.pageCount(); ++n) {
         const PreparedPage& page = doc.pages[n];
+        ExpectDibujadosComoMedidos(page, donde + ", page " + std::to_string(n + 1));
         const QRectF papel(QPointF(0, 0), page.size());
         const QVector<TextBox> textos = textBoxes(page);
         vistos += int(textos.size());

@@ -1,11 +1,11 @@
 #include "platform/report/PagePainter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
 #include "platform/report/ChartPainter.h"
-#include "platform/report/ReportFont.h"
+#include "platform/report/ReportText.h"
+#include "platform/report/TextMetrics.h"
 
 namespace {
 
@@ -73,23 +73,26 @@ void paint(QPainter& painter, const PreparedPage& page, QPointF origin, double u
         QRectF box = toDevice(t.rect);
         if (i == highlightText) painter.fillRect(box, QColor(255, 226, 120));
         if (t.text.isEmpty()) continue;
-        QRectF inner = toDevice(t.inner());
-        painter.setFont(reportFont(t.font, unitsPerMm, painter.device()));
+        const QRectF inner = toDevice(t.inner());
         painter.setPen(t.color);
-        const QFontMetricsF fm(painter.font(), painter.device());
-        QString text = t.text;
-        if (t.elide && !t.wordWrap) text = fm.elidedText(text, Qt::ElideRight, inner.width());
+        const QString text = t.elide && !t.wordWrap
+                                 ? textmetrics::elided(t.font, t.text, t.inner().width())
+                                 : t.text;
+        auto draw = [&] {
+            drawReportText(painter, inner, alignmentFlags(t), text, t.font, unitsPerMm);
+        };
         // Glyphs stacked high or deep (a letter under many accents) are cut at the box, lest
         // they cover the lines around it; one line may still run past the sides of its box.
         // One line of other glyphs stays within its box, and is drawn without a clip of its own.
-        if (!t.wordWrap && fm.height() <= inner.height() && !conMarcas(text)) {
-            painter.drawText(inner, alignmentFlags(t), text);
+        if (!t.wordWrap && textmetrics::lineHeight(t.font) <= t.inner().height() &&
+            !conMarcas(text)) {
+            draw();
             continue;
         }
         const double past = t.wordWrap ? 0 : wide;
         painter.save();
         painter.setClipRect(box.adjusted(-past, 0, past, 0), Qt::IntersectClip);
-        painter.drawText(inner, alignmentFlags(t), text);
+        draw();
         painter.restore();
     }
     painter.restore();

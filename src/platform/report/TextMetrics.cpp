@@ -10,11 +10,6 @@
 
 namespace {
 
-// Measured at the PDF export's 1200 dots per inch: the font engine sets glyphs at whole
-// pixel sizes, so the PDF comes out exactly as measured, and at this size the rounding
-// stays far below what the eye sees on any other device.
-constexpr double kUnitsPerMm = 1200 / 25.4;
-
 QFontMetricsF lookUp(QHash<QString, QFontMetricsF>& cache, const FontSpec& spec,
                      const QImage& device) {
     const QString key = QStringLiteral("%1|%2|%3%4%5")
@@ -26,7 +21,8 @@ QFontMetricsF lookUp(QHash<QString, QFontMetricsF>& cache, const FontSpec& spec,
     auto it = cache.constFind(key);
     if (it != cache.constEnd()) return *it;
     if (cache.size() > 512) cache.clear();  // fitted sizes vary; keep the cache small
-    return *cache.insert(key, QFontMetricsF(reportFont(spec, kUnitsPerMm, &device), &device));
+    return *cache.insert(
+        key, QFontMetricsF(reportFont(spec, textmetrics::kUnitsPerMm, &device), &device));
 }
 
 // A copy: a later look-up may grow or clear the cache.

@@ -10,6 +10,11 @@
 // report fonts are drawn unhinted, their advances scale with their size).
 namespace textmetrics {
 
+// Device units a millimetre at which texts are measured: the PDF export's 1200 dots per inch.
+// The font engine sets glyphs at whole pixel sizes, so the PDF comes out exactly as measured,
+// and at this size the rounding stays far below what the eye sees.
+inline constexpr double kUnitsPerMm = 1200 / 25.4;
+
 // The widest of the text's lines ("\n" starts a line).
 double width(const FontSpec& font, const QString& text);
 // One line's height (ascent and descent), and how many lines a text holds.

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/report/ChartPainter.h"
-#include "platform/report/ReportFont.h"
+#include "platform/report/ReportText.h"
 
 namespace {
 const QColor kMarkFill(255, 255, 225);
@@ -38,9 +38,8 @@ void ChartCanvas::paintText(const QRectF& box, int flags, const QString& s, cons
     // Glyphs stacked high or deep (a letter under many accents) are cut at the box, lest they
     // cover the texts around it.
     p_->setClipRect(box.adjusted(-rect_.width(), 0, rect_.width(), 0), Qt::IntersectClip);
-    p_->setFont(reportFont(f, u_, p_->device()));
     p_->setPen(Qt::black);
-    p_->drawText(box, flags | Qt::TextDontClip, s);
+    drawReportText(*p_, box, flags | Qt::TextDontClip, s, f, u_);
     p_->restore();
 }
 
