@@ -105,7 +105,7 @@ struct Escenario {
     TDM dm{"bench-respaldo"};
     EntornoRespaldo entorno{
         dialogs, dirTemporal, dirDatos, [this] { dm.CerrarBase(); }, [this] { dm.ConectarBase(); },
-        [] {}};
+        [] {},   nullptr};
 
     explicit Escenario(int models) {
         QDir().mkpath(dirDatos);

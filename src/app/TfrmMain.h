@@ -83,6 +83,14 @@ public:
     void AdjuntarManejadores();
     void DesadjuntarManejadores();
 
+    // What the user typed and did not store yet, stored before a command acts on the models:
+    // the text typed into an edit (the one with the keys), as leaving the edit stores it (exit
+    // handler included), then the grids' pending rows. False when the edit refused its text: it
+    // has said so and keeps the keys, and the command ends there.
+    bool GuardarPendientes();
+    // The edit's part of it alone.
+    bool GuardarEdicion();
+
     // The current model and the design page's edits.
     void cmbModeloCloseUp();
     void ActualizarModelo();

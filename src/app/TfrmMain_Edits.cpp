@@ -17,6 +17,9 @@ void TfrmMain::EnlazarControles() {
     cmbEdadServicio->onCloseUp = [this] { Protegido([this] { cmbEdadServicioCloseUp(); }); };
     // A choice made with the list closed is as complete as one made in the list.
     cmbEdadServicio->onChoiceWithoutList = cmbEdadServicio->onCloseUp;
+    // A choice in the model selector moves the row under the edits: a text typed for the model
+    // shown goes to it first, and one refused as the keys came here stops the choice.
+    cmbModelo->beforeChoice = [this] { return GuardarEdicion(); };
     for (const EntradaModelo& e : kEntradasModelo) {
         if (e.puntoDecimal)
             (this->*e.edit)->keyRule = [this](QChar& ch) { edtPorcPrenezKeyPress(ch); };
@@ -61,6 +64,20 @@ void TfrmMain::DesadjuntarManejadores() {
     cmbModelo->onChoiceWithoutList = nullptr;
 }
 
+bool TfrmMain::GuardarEdicion() {
+    // The edit with the keys, or one whose text was refused as the keys left it (they are on
+    // their way back): its row is the current model's until the command moves it.
+    for (DbEdit* edit : findChildren<DbEdit*>())
+        if (edit->isModified() && !edit->storeTyped()) return false;
+    return true;
+}
+
+bool TfrmMain::GuardarPendientes() {
+    if (!GuardarEdicion()) return false;
+    DM.GuardarPendientes();
+    return true;
+}
+
 void TfrmMain::FijarEdadServicioDesdeDatos() {
     const QSignalBlocker quiet(cmbEdadServicio);
     cmbEdadServicio->setCurrentIndex(
@@ -81,7 +98,8 @@ void TfrmMain::cmbModeloCloseUp() {
 }
 
 void TfrmMain::ActualizarModelo() {
-    DM.GuardarPendientes();  // rows typed into the grids and not yet stored
+    // Rows typed into the grids and not yet stored (the edits' text went before the row moved).
+    DM.GuardarPendientes();
     DM.FiltrarModeloActual();
     CalcularSuperficies();
     CalcularSuplementacion();

@@ -66,6 +66,8 @@ void TfrmMain::CrearBotonesInforme(GrupoInforme grupo, QBoxLayout* into) {
 }
 
 void TfrmMain::PulsarInforme(IdInforme id) {
+    // A report shows the figures as typed; the comparison moves the current model's row.
+    if (!GuardarEdicion()) return;
     switch (Ficha(id).grupo) {
         case GrupoInforme::Completo:
             butCompletoClick();

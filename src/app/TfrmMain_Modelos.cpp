@@ -98,7 +98,7 @@ void TfrmMain::Nuevomodelo1Click() {
 }
 
 void TfrmMain::NuevoModelo(const QString& nombre) {
-    DM.GuardarPendientes();  // before anything is detached: storing a row recalculates
+    if (!GuardarPendientes()) return;  // before anything is detached: storing recalculates
     {
         WaitCursor reloj;
         DesadjuntarManejadores();
@@ -130,7 +130,7 @@ void TfrmMain::Copiarmodelo1Click() {
                               actual + QStringLiteral("\"?"),
                           kAtencion, Dialogs::Icon::Question))
         return;
-    DM.GuardarPendientes();  // the copy holds what the grids show
+    if (!GuardarPendientes()) return;  // the copy holds what the window shows
 
     ScopeGuard alFinal([this] {
         SeleccionarPagina(tbsOferta);
@@ -162,7 +162,8 @@ void TfrmMain::Eliminarmodelo1Click() {
                               QStringLiteral("\"? Esta acción no se puede deshacer"),
                           kAtencion, Dialogs::Icon::Warning))
         return;
-    DM.GuardarPendientes();  // a pending row of the deleted model could not be stored later
+    // What was typed for the deleted model could not be stored later, nor into another.
+    if (!GuardarPendientes()) return;
 
     {
         WaitCursor reloj;

@@ -19,7 +19,8 @@ void TfrmMain::Ayuda1Click() { MostrarManual(this, dialogs); }
 void TfrmMain::AcercadeTulve1Click() { MostrarAcercaDe(this); }
 
 EntornoRespaldo TfrmMain::EntornoDeRespaldo() {
-    EntornoRespaldo e{dialogs, DirTemporal, DirDatos, {}, {}, {}};
+    EntornoRespaldo e{dialogs, DirTemporal, DirDatos, {}, {}, {}, {}};
+    e.GuardarEdicion = [this] { return GuardarEdicion(); };
     e.CerrarBase = [this] {
         DM.GuardarPendientes();  // the backup holds what the grids show
         DM.CerrarBase();

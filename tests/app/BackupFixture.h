@@ -226,7 +226,8 @@ protected:
                             dirDatos,
                             [this] { llamadas << "cerrar"; },
                             [this] { llamadas << "conectar"; },
-                            [this] { llamadas << "actualizar"; }};
+                            [this] { llamadas << "actualizar"; },
+                            {}};
 
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(dirDatos));

@@ -165,6 +165,8 @@ ResultadoRespaldo GuardarCopiaSeguridad(EntornoRespaldo& e) {
         e.dialogs.message(*destino.rechazo, kAtencion, Dialogs::Icon::Warning);
         return ResultadoRespaldo::Fallido;
     }
+    // The backup holds what the window shows.
+    if (e.GuardarEdicion && !e.GuardarEdicion()) return ResultadoRespaldo::Fallido;
     const QString t = e.DirTemporal + kZipTemporal;
     const QString base = e.DirDatos + kBase;
     QCoreApplication::processEvents();
@@ -234,6 +236,8 @@ ResultadoRespaldo RecuperarCopiaSeguridad(EntornoRespaldo& e) {
                                            "reemplazados"),
                             kAtencion))
         return ResultadoRespaldo::Cancelado;
+    // What was typed goes into the file kept aside, not into the restored model on screen.
+    if (e.GuardarEdicion && !e.GuardarEdicion()) return ResultadoRespaldo::Fallido;
 
     auto errorCierre = intentar(e.CerrarBase);
     QCoreApplication::processEvents();

@@ -113,6 +113,17 @@ bool DbEdit::commit() {
     return true;
 }
 
+bool DbEdit::storeTyped() {
+    if (!modified_) return true;
+    if (!commit()) return false;
+    if (!hasKeys()) {  // the keys went elsewhere behind a box: this is the leaving
+        editing_ = false;
+        showValue();
+    }
+    if (onExit) errors_.run([&] { onExit(); });
+    return true;
+}
+
 void DbEdit::focusInEvent(QFocusEvent* e) {
     if (!editing_) {
         editing_ = true;

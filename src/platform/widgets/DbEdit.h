@@ -32,6 +32,11 @@ public:
     // Writes a typed text into the field (no-op when nothing was typed). False when the field
     // refused it: the error has been shown and the text stays for the user to fix.
     bool commit();
+    // Writes a typed text and runs onExit, as leaving the edit does, without moving the keys:
+    // for a command about to act on the row (move it, copy it, report it). True when nothing was
+    // typed. False when the field refused the text: the error has been shown and the text
+    // stays, for the user to fix.
+    bool storeTyped();
     // Shows the field's value again, dropping typed text.
     void reload();
     // The user typed since the value was last shown or written.

@@ -207,7 +207,13 @@ void DbLookupCombo::dataChanged() {
 
 void DbLookupCombo::choose(int index) {
     if (index < 0 || index >= count()) return;
-    setKeyValue(itemData(index));
+    const QVariant key = itemData(index);
+    if (beforeChoice) {
+        showKey();  // the item of the key as it stands, until the choice is written
+        bool go = false;
+        if (!errors_.run([&] { go = beforeChoice(); }) || !go) return;
+    }
+    setKeyValue(key);
 }
 
 bool DbLookupCombo::setKeyValue(const QVariant& key) {

@@ -45,6 +45,9 @@ public:
     // Runs after a choice made while the list is closed (arrow keys, a letter, the wheel), once
     // the choice has been written. Attach and detach at run time.
     std::function<void()> onChoiceWithoutList;
+    // Runs before a choice of the user (in the list, by a key, by the wheel) is written; false
+    // drops the choice and the item shown before stays. Attach and detach at run time.
+    std::function<bool()> beforeChoice;
 
     void showPopup() override;
     void hidePopup() override;

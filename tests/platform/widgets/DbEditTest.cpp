@@ -179,4 +179,60 @@ TEST_F(DbEditTest, KeysGivenAwayBehindAnotherWindowLeaveTheEdit) {
     }
 }
 
+// A command about to act on the row stores what was typed as leaving would, and the edit keeps
+// the keys; a refused text stays, and the command is told so.
+TEST_F(DbEditTest, StoringTheTypedTextKeepsTheKeys) {
+    int exits = 0;
+    edit->onExit = [&] { ++exits; };
+    enterEdit();
+    EXPECT_TRUE(edit->storeTyped());  // nothing typed: nothing done
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(items->state(), DataSetState::Browse);
+
+    type(QStringLiteral("8,5"));
+    EXPECT_TRUE(edit->storeTyped());
+    EXPECT_DOUBLE_EQ(price->asFloat(), 8.5);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(edit->isModified());
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->text(), "8,5");
+
+    type(QStringLiteral("1,2,3"));
+    EXPECT_FALSE(edit->storeTyped());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.lastText().contains("1,2,3"));
+    EXPECT_EQ(exits, 1);
+    EXPECT_DOUBLE_EQ(price->asFloat(), 8.5);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->text(), "1,2,3");
+    EXPECT_TRUE(edit->isModified());
+    items->cancel();
+}
+
+// Stored after the program gave the keys away behind a box, the text is left for good: the
+// window's coming back has nothing more to write.
+TEST_F(DbEditTest, StoringTheTypedTextAfterTheKeysWentIsTheLeaving) {
+    int exits = 0;
+    edit->onExit = [&] { ++exits; };
+    enterEdit();
+    type(QStringLiteral("8,5"));
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    other->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(edit->text(), "8,5");
+
+    EXPECT_TRUE(edit->storeTyped());
+    EXPECT_DOUBLE_EQ(price->asFloat(), 8.5);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(edit->text(), "8,50");
+    box.hide();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(edit->text(), "8,50");
+    items->cancel();
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QWheelEvent>
 #include <functional>
 
 #include "WidgetFixture.h"
@@ -112,6 +114,42 @@ TEST_F(DbLookupComboTest, AKeyMissingFromTheListShowsNothingAndLeavesTheList) {
     EXPECT_TRUE(combo->setKeyValue(1));
     EXPECT_EQ(combo->text(), "Alfa");
     EXPECT_EQ(state->fieldByName("CurrentID")->asInteger(), 1);
+}
+
+// Before a choice of the user is written the hook runs; when it says no, the choice is dropped.
+TEST_F(DbLookupComboTest, AChoiceTheHookRefusesIsDropped) {
+    QStringList seen;
+    bool allow = false;
+    combo->beforeChoice = [&] {
+        seen << QStringLiteral("%1 %2 %3")
+                    .arg(combo->keyValue().toInt())
+                    .arg(listRow(), combo->text());
+        return allow;
+    };
+    auto wheel = [this] {
+        const QPointF at = QRectF(combo->rect()).center();
+        QWheelEvent e(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &e);
+    };
+    QTest::keyClick(combo, Qt::Key_Down);
+    wheel();
+    chooseInPopup(1);
+    QTest::qWait(20);
+    EXPECT_EQ(seen, (QStringList{"2 Beta Beta", "2 Beta Beta", "2 Beta Beta"}));
+    EXPECT_EQ(combo->text(), "Beta");
+    EXPECT_EQ(combo->keyValue().toInt(), 2);
+    EXPECT_EQ(listRow(), "Beta");
+    EXPECT_EQ(state->state(), DataSetState::Browse);
+
+    // Allowed, the hook runs before anything is written or shown.
+    allow = true;
+    seen.clear();
+    wheel();
+    EXPECT_EQ(seen, QStringList{"2 Beta Beta"});
+    EXPECT_EQ(combo->text(), "Gama");
+    EXPECT_EQ(combo->keyValue().toInt(), 3);
+    EXPECT_EQ(listRow(), "Gama");
 }
 
 }  // namespace
