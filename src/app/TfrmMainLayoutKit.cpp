@@ -42,9 +42,10 @@ QGroupBox* titledBox(const QString& caption, QWidget* content) {
     return box;
 }
 
-// A figure too long for its box is drawn smaller rather than widening the page.
+// A figure too long for its box is drawn smaller rather than widening the page, and whole.
 QLabel* indicatorLabel(const QString& text, const QColor& color) {
     auto* l = new FitLabel(text);
+    l->setElides(false);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(24);
     f.setBold(true);

@@ -14,6 +14,7 @@
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/DbGridDelegate.h"
 #include "platform/widgets/DbGridIndicator.h"
+#include "platform/widgets/FontToFit.h"
 
 namespace {
 constexpr int kTitleHeight = 24;
@@ -496,20 +497,43 @@ void DbGrid::markCurrentRow(QPainter* p, const QRect& cell, int column, const QC
     if (column == model_->columnCount() - 1) p->drawLine(cell.topRight(), cell.bottomRight());
 }
 
+// The program's handler may change a cell's font and background.
+void DbGrid::cellParams(const QModelIndex& index, QFont& font, QColor& background,
+                        bool highlighted) {
+    Field* f = model_->fieldAt(index.column());
+    if (!f || !onGetCellParams) return;
+    // Painting cannot show a message: a failing handler just leaves the defaults.
+    try {
+        onGetCellParams(*this, *f, index.row(), font, background, highlighted);
+    } catch (...) {
+    }
+}
+
+// A number cut short reads as another number: it is drawn smaller, as far as its column needs.
+DbGrid::DrawnText DbGrid::fitCellText(const QFont& font, const QModelIndex& index,
+                                      const QRect& cell) const {
+    DrawnText t{font, index.data().toString(), cell.adjusted(3, 0, -3, 0)};
+    Field* f = model_->fieldAt(index.column());
+    if (f && f->isNumeric())
+        t.font = fontToFit(font, t.text, t.rect.width(), 0);
+    else
+        t.text = QFontMetrics(font).elidedText(t.text, Qt::ElideRight, t.rect.width());
+    return t;
+}
+
+DbGrid::DrawnText DbGrid::drawnText(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    QFont font = option.font;
+    QColor background;
+    cellParams(index, font, background, isHighlighted(index));
+    return fitCellText(font, index, option.rect);
+}
+
 void DbGrid::paintCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) {
-    const int row = index.row();
     const bool highlighted = isHighlighted(index);
     QColor background = highlighted ? palette().color(QPalette::Active, QPalette::Highlight)
-                                    : (row % 2 == 0 ? oddColor_ : evenColor_);
+                                    : (index.row() % 2 == 0 ? oddColor_ : evenColor_);
     QFont font = option.font;
-    Field* f = model_->fieldAt(index.column());
-    if (f && onGetCellParams) {
-        // Painting cannot show a message: a failing handler just leaves the defaults.
-        try {
-            onGetCellParams(*this, *f, row, font, background, highlighted);
-        } catch (...) {
-        }
-    }
+    cellParams(index, font, background, highlighted);
     p->save();
     p->fillRect(option.rect, background);
     if (options_.multiSelect && isCurrentShown(index))
@@ -523,14 +547,12 @@ void DbGrid::paintCell(QPainter* p, const QStyleOptionViewItem& option, const QM
         box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, this);
     } else {
-        p->setFont(font);
+        const DrawnText t = fitCellText(font, index, option.rect);
+        p->setFont(t.font);
         p->setPen(palette().color(QPalette::Active,
                                   highlighted ? QPalette::HighlightedText : QPalette::Text));
-        const QRect r = option.rect.adjusted(3, 0, -3, 0);
         const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        const QString text =
-            QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, r.width());
-        p->drawText(r, int(align), text);
+        p->drawText(t.rect, int(align), t.text);
     }
     p->restore();
 }

@@ -111,6 +111,15 @@ public:
     // Called instead of the system beep for a refused or swallowed character, when set.
     std::function<void()> onBeep;
 
+    // A cell's text as it is drawn in the cell rect of option: a number too wide for its
+    // column in a smaller font, whole; any other text elided.
+    struct DrawnText {
+        QFont font;
+        QString text;
+        QRect rect;
+    };
+    DrawnText drawnText(const QStyleOptionViewItem& option, const QModelIndex& index);
+
     // The width that shows every column whole, as the grid sized them.
     int columnsWidth() const;
     QSize minimumSizeHint() const override;
@@ -166,6 +175,8 @@ private:
 
     // Painting (DbGrid.cpp).
     void paintCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index);
+    void cellParams(const QModelIndex& index, QFont& font, QColor& background, bool highlighted);
+    DrawnText fitCellText(const QFont& font, const QModelIndex& index, const QRect& cell) const;
     bool isHighlighted(const QModelIndex& index) const;
     bool isCurrentShown(const QModelIndex& index) const;
     void markCurrentRow(QPainter* p, const QRect& cell, int column, const QColor& under) const;

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <cmath>
+
+#include "platform/widgets/FontToFit.h"
 
 namespace {
 constexpr double kSmallest = 0.5;  // of the label's own font
@@ -18,28 +19,22 @@ QSize FitLabel::minimumSizeHint() const {
     return {fontMetrics().averageCharWidth(), QLabel::minimumSizeHint().height()};
 }
 
+void FitLabel::setElides(bool elides) {
+    if (elides_ == elides) return;
+    elides_ = elides;
+    update();
+}
+
+double FitLabel::room() const { return contentsRect().width() - 2 * margin(); }
+
 QFont FitLabel::fittedFont() const {
-    QFont f = font();
-    const double room = contentsRect().width() - 2 * margin();
-    const double need = QFontMetricsF(f).horizontalAdvance(text());
-    if (need <= room || need <= 0) return f;
-    const double scale = std::max(kSmallest, room / need);
-    // Text width is not quite proportional to the size: step down until it fits.
-    for (double s = scale; s >= kSmallest - 1e-9; s -= 0.02) {
-        QFont g = font();
-        if (g.pixelSize() > 0)
-            g.setPixelSize(std::max(1, int(std::floor(g.pixelSize() * s))));
-        else
-            g.setPointSizeF(g.pointSizeF() * s);
-        f = g;
-        if (QFontMetricsF(g).horizontalAdvance(text()) <= room) break;
-    }
-    return f;
+    return fontToFit(font(), text(), room(), elides_ ? kSmallest : 0);
 }
 
 QString FitLabel::fittedText() const {
-    const int room = contentsRect().width() - 2 * margin();
-    return QFontMetrics(fittedFont()).elidedText(text(), Qt::ElideRight, std::max(0, room));
+    if (!elides_) return text();
+    const int width = int(room());
+    return QFontMetrics(fittedFont()).elidedText(text(), Qt::ElideRight, std::max(0, width));
 }
 
 void FitLabel::paintEvent(QPaintEvent*) {

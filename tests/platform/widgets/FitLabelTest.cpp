@@ -36,6 +36,7 @@ TEST(FitLabelTest, LongTextsShrinkThenElideAndNeverWidenTheLayout) {
         int width;
         bool smaller;  // drawn in a smaller font
         bool elided;
+        bool elides = true;  // false: a figure, shrunk as far as it needs
     };
     const Case cases[] = {
         {"1.000 ha", 200, false, false},
@@ -43,11 +44,16 @@ TEST(FitLabelTest, LongTextsShrinkThenElideAndNeverWidenTheLayout) {
         {"7.000.000.299.008.000.000.000.000 ha", 200, true, true},
         {"", 200, false, false},
         {"1.000 ha", 20, true, true},
+        {"1.000 ha", 200, false, false, false},
+        {"7.000.000.299.008 ha", 200, true, false, false},
+        {"7.000.000.299.008.000.000.000.000 ha", 200, true, false, false},
+        {"3,40282346638529E38 ha", 100, true, false, false},
     };
     for (const Case& c : cases) {
         QWidget window;
         auto* row = new QHBoxLayout(&window);
         auto* label = new FitLabel(c.text);
+        label->setElides(c.elides);
         label->setFont(bigFont());
         label->setAlignment(Qt::AlignCenter);
         auto* beside = new QLineEdit;
@@ -63,8 +69,15 @@ TEST(FitLabelTest, LongTextsShrinkThenElideAndNeverWidenTheLayout) {
             << c.text.toStdString();
 
         EXPECT_EQ(label->fittedFont().pixelSize() < 24, c.smaller) << c.text.toStdString();
-        EXPECT_GE(label->fittedFont().pixelSize(), 12) << c.text.toStdString();
+        if (c.elides) {
+            EXPECT_GE(label->fittedFont().pixelSize(), 12) << c.text.toStdString();
+        }
         EXPECT_EQ(label->fittedText() != c.text, c.elided) << c.text.toStdString();
+        if (!c.elided) {
+            EXPECT_LE(QFontMetricsF(label->fittedFont()).horizontalAdvance(c.text),
+                      label->contentsRect().width())
+                << c.text.toStdString();
+        }
         EXPECT_EQ(label->text(), c.text);
 
         // What is drawn stays inside the label.
@@ -81,6 +94,10 @@ TEST(FitLabelTest, LongTextsShrinkThenElideAndNeverWidenTheLayout) {
         EXPECT_LT(right, label->width()) << c.text.toStdString();
         if (!c.elided) {
             EXPECT_GT(right - left, label->width() / 3) << c.text.toStdString();
+        }
+        // A text shrunk to fit fills the label's width.
+        if (c.smaller && !c.elided) {
+            EXPECT_GT(right - left, label->width() * 3 / 4) << c.text.toStdString();
         }
     }
 }
