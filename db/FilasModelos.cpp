@@ -89,9 +89,6 @@ bool costosConocidos(QSqlQuery& q) {
                                      "CostoTipo COLLATE NOCASE NOT IN ('C', 'E')"));
 }
 
-// No grid of a model is ever typed this long; the window reads a model's rows whole.
-constexpr int kFilasPorModelo = 100000;
-
 bool filasPorModelo(QSqlQuery& q) {
     for (const Detalle& d : {kRecursos, kCostos})
         if (!ninguna(q, QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING COUNT(*) > %3")

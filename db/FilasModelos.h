@@ -11,8 +11,13 @@ class QSqlQuery;
 //   one away);
 // - every cost is a production or a structure cost, every forage row is a resource or a
 //   supplement;
-// - no model has more than 100,000 forage rows or costs;
+// - no model has more than kFilasPorModelo forage rows or costs;
 // - the one current-model row names an existing model.
 // Types and categories are compared as the program's conditions compare them: in any letter
 // case; the category codes as stored, in upper case.
 bool FilasComoLasDelPrograma(QSqlQuery& q);
+
+// The most forage rows, and the most costs, a model may have: far more than any grid is typed,
+// and few enough that each report of the model opens within seconds (the window reads a
+// model's rows whole).
+inline constexpr int kFilasPorModelo = 20000;

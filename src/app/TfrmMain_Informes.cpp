@@ -95,7 +95,10 @@ InformeContexto TfrmMain::ContextoInforme() {
                            MostrarInforme};
 }
 
-void TfrmMain::LlenarInforme(IdInforme id, Report& fr) { Ficha(id).llenar(fr, ContextoInforme()); }
+void TfrmMain::LlenarInforme(IdInforme id, Report& fr) {
+    const TDM::MismasLecturas mismas(DM);
+    Ficha(id).llenar(fr, ContextoInforme());
+}
 
 void TfrmMain::ListadoResultadosFisicos(Report& fr, int nModeloID, int nOrden) {
     ::ListadoResultadosFisicos(fr, ContextoInforme(), nModeloID, nOrden);

@@ -61,6 +61,8 @@ void TfrmMain::butComparadosClick() {
             lista.moveTo(filas[i]);
             const int id = lista.fieldByName(NombreDato(Dato::ID))->asInteger();
             HacerActual(*this, id, lista.fieldByName(NombreDato(Dato::ModeloNombre))->asString());
+            // Nothing writes the model's rows while its column is filled.
+            const TDM::MismasLecturas mismas(DM);
             ListadoResultadosFisicos(frComparado, id, i + 1);
             ListadoResultadosEconomicos(frComparado, id, i + 1);
         }

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "app/TfrmMain.h"
+#include "data/TDM.h"
+#include "platform/report/LayoutJson.h"
 #include "platform/widgets/WaitCursor.h"
 #include "reports/Informe.h"
 #include "reports/InformeContexto.h"
@@ -28,6 +30,15 @@ private:
     WaitCursor reloj_;
 };
 
+// Writes the layout a part passes through its file: a chart's without the points its own
+// report last showed, which the part's routine sets anew once the layout is loaded.
+void GuardarDiseno(const Report& parte, const QString& archivo) {
+    Layout diseno = parte.layout();
+    for (ChartView* c : diseno.charts())
+        for (ChartSeries& s : c->series) s.clearData();
+    LayoutJson::save(diseno, archivo);
+}
+
 }  // namespace
 
 void TfrmMain::butCompletoClick() {
@@ -39,6 +50,8 @@ void TfrmMain::butCompletoClick() {
         frCompleto.prepared().clear();
         try {
             QDir().mkpath(DirTemporal);  // it may have been removed since the start
+            // Every part reads the model's rows as the first one did: nothing writes them now.
+            const TDM::MismasLecturas mismas(DM);
             bool primera = true;
             // The parts in table order, each through a file of the temporary folder.
             for (const FichaInforme& p : TablaInformes()) {
@@ -51,7 +64,7 @@ void TfrmMain::butCompletoClick() {
                 // under the same name.
                 frCompleto.clearVariables();
                 if (!grafico) LlenarInforme(p.id, frCompleto);
-                informe(p.id).saveToFile(archivo);
+                GuardarDiseno(informe(p.id), archivo);
                 frCompleto.loadFromFile(archivo);
                 if (grafico) LlenarInforme(p.id, frCompleto);
                 // Before the next routine runs: the cost listings share one row table.

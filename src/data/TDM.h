@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "data/ColumnasDatos.h"
@@ -170,6 +172,19 @@ public:
     std::vector<RecursoLeido> LeerRecursos(Recursos cuales);
     std::vector<OfertaLeida> LeerOferta();
     std::vector<CostoLeido> LeerCostos(Costos cuales);
+    // While one lives (they nest), LeerRecursos, LeerOferta and LeerCostos answer for the
+    // current model what they first read: filling a report asks its calculations for the same
+    // rows over and over, and nothing writes them meanwhile.
+    class MismasLecturas {
+    public:
+        explicit MismasLecturas(TDM& dm);
+        ~MismasLecturas();
+        MismasLecturas(const MismasLecturas&) = delete;
+        MismasLecturas& operator=(const MismasLecturas&) = delete;
+
+    private:
+        TDM& dm_;
+    };
     // A figure of the current Datos row as tabDatos holds it (an edit not yet stored
     // included); 0 without a row or a value.
     double ValorDato(Dato columna);
@@ -202,6 +217,18 @@ private:
     // The read of a trade row; the recalculation stores the heifers' weight through it.
     SqlDataSet& AbrirHacienda(CondicionHacienda condicion);
     QHash<const char*, SqlDataSet*> lecturas_;  // by statement
+    // The rows read while a MismasLecturas lives, by statement, for one model.
+    struct Retenidas {
+        int modelo = 0;
+        std::unordered_map<const char*,
+                           std::variant<std::vector<RecursoLeido>, std::vector<OfertaLeida>,
+                                        std::vector<CostoLeido>>>
+            filas;
+    };
+    Retenidas retenidas_;
+    int mismasLecturas_ = 0;
+    template <typename Fila, typename Leer>
+    std::vector<Fila> Retener(const char* sql, Leer leer);
     // The model list after one model's row was written (a name) or deleted (none).
     void ReleerEnListaDeModelos(int id, const std::optional<QString>& nombre);
     // PRAGMA data_version when tabDatos and qryModelos last read every row: while it holds,

@@ -62,6 +62,23 @@ std::vector<Fila> Filas(SqlDataSet& q, Leer leer) {
 
 }  // namespace
 
+TDM::MismasLecturas::MismasLecturas(TDM& dm) : dm_(dm) { ++dm_.mismasLecturas_; }
+
+TDM::MismasLecturas::~MismasLecturas() {
+    if (--dm_.mismasLecturas_ == 0) dm_.retenidas_ = {};
+}
+
+// The rows leer reads; while a MismasLecturas lives, those it read first for the current model.
+template <typename Fila, typename Leer>
+std::vector<Fila> TDM::Retener(const char* sql, Leer leer) {
+    if (mismasLecturas_ == 0) return leer();
+    const int modelo = EstadoDatoID();
+    if (retenidas_.modelo != modelo) retenidas_ = {modelo, {}};
+    auto it = retenidas_.filas.find(sql);
+    if (it == retenidas_.filas.end()) it = retenidas_.filas.emplace(sql, leer()).first;
+    return std::get<std::vector<Fila>>(it->second);
+}
+
 SqlDataSet& TDM::AbrirLectura(const char* sql) {
     SqlDataSet*& q = lecturas_[sql];
     if (!q) q = makeQuery(QStringLiteral("qryLectura"), QLatin1String(sql));
@@ -74,36 +91,44 @@ SqlDataSet& TDM::AbrirHacienda(CondicionHacienda condicion) {
 }
 
 std::vector<OfertaLeida> TDM::LeerOferta() {
-    SqlDataSet& q = AbrirLectura(kLecturaOferta);
-    const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
-    const Field* ocupacion = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
-    return Filas<OfertaLeida>(q, [&] {
-        return OfertaLeida{superficie->asFloat(), raciones->asFloat(), ocupacion->asInteger()};
+    return Retener<OfertaLeida>(kLecturaOferta, [this] {
+        SqlDataSet& q = AbrirLectura(kLecturaOferta);
+        const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+        const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
+        const Field* ocupacion = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
+        return Filas<OfertaLeida>(q, [&] {
+            return OfertaLeida{superficie->asFloat(), raciones->asFloat(), ocupacion->asInteger()};
+        });
     });
 }
 
 std::vector<RecursoLeido> TDM::LeerRecursos(Recursos cuales) {
-    SqlDataSet& q = AbrirLectura(kLecturasRecursos[static_cast<int>(cuales)]);
-    const Field* nombre = q.fieldByName(QStringLiteral("SuperficieNombre"));
-    const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
-    const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
-    const Field* ocupacion = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
-    const Field* precio = q.fieldByName(QStringLiteral("SuperficiePrecio"));
-    const Field* duracion = q.fieldByName(QStringLiteral("SuperficieDuracion"));
-    return Filas<RecursoLeido>(q, [&] {
-        return RecursoLeido{nombre->asString(),     superficie->asFloat(), raciones->asFloat(),
-                            ocupacion->asInteger(), precio->asFloat(),     duracion->asFloat()};
+    const char* sql = kLecturasRecursos[static_cast<int>(cuales)];
+    return Retener<RecursoLeido>(sql, [this, sql] {
+        SqlDataSet& q = AbrirLectura(sql);
+        const Field* nombre = q.fieldByName(QStringLiteral("SuperficieNombre"));
+        const Field* superficie = q.fieldByName(QStringLiteral("SuperficieSuperficie"));
+        const Field* raciones = q.fieldByName(QStringLiteral("SuperficieRac_Ha_Ano"));
+        const Field* ocupacion = q.fieldByName(QStringLiteral("SuperficieOcupacion"));
+        const Field* precio = q.fieldByName(QStringLiteral("SuperficiePrecio"));
+        const Field* duracion = q.fieldByName(QStringLiteral("SuperficieDuracion"));
+        return Filas<RecursoLeido>(q, [&] {
+            return RecursoLeido{nombre->asString(),     superficie->asFloat(), raciones->asFloat(),
+                                ocupacion->asInteger(), precio->asFloat(),     duracion->asFloat()};
+        });
     });
 }
 
 std::vector<CostoLeido> TDM::LeerCostos(Costos cuales) {
-    SqlDataSet& q = AbrirLectura(kLecturasCostos[static_cast<int>(cuales)]);
-    const Field* nombre = q.fieldByName(QStringLiteral("CostoNombre"));
-    const Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
-    const Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
-    return Filas<CostoLeido>(q, [&] {
-        return CostoLeido{nombre->asString(), precio->asFloat(), unidad->asString()};
+    const char* sql = kLecturasCostos[static_cast<int>(cuales)];
+    return Retener<CostoLeido>(sql, [this, sql] {
+        SqlDataSet& q = AbrirLectura(sql);
+        const Field* nombre = q.fieldByName(QStringLiteral("CostoNombre"));
+        const Field* precio = q.fieldByName(QStringLiteral("CostoPrecio"));
+        const Field* unidad = q.fieldByName(QStringLiteral("CostoUnidad"));
+        return Filas<CostoLeido>(q, [&] {
+            return CostoLeido{nombre->asString(), precio->asFloat(), unidad->asString()};
+        });
     });
 }
 

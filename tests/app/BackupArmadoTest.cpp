@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "BackupFixture.h"
+#include "FilasModelos.h"
 #include "GridsHelpers.h"
 #include "ModelosHelpers.h"
 #include "ReglasColumnas.h"
@@ -28,7 +29,23 @@ struct Armado {
     int veces = 1;  // restores of the same archive, each to the same end
     // Writes the archive from the made file; none: the file as its one entry.
     std::function<void(const QString& zip, const QString& armada)> archivar = nullptr;
+    qint64 kb = 256;  // the most the restored file may take
 };
+
+// Rows more, to n in all, for the model's costs and forage rows.
+QStringList HastaFilas(int modelo, int n) {
+    const QString hasta = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - (SELECT "
+        "COUNT(*) FROM %2 WHERE %3 = %4)) ");
+    return {hasta.arg(n).arg("Costos", "CostoDatoID").arg(modelo) +
+                QStringLiteral("INSERT INTO Costos (CostoDatoID, CostoTipo, CostoNombre) SELECT "
+                               "%1, 'C', 'Sanidad' FROM n")
+                    .arg(modelo),
+            hasta.arg(n).arg("Superficies", "SuperficieDatoID").arg(modelo) +
+                QStringLiteral("INSERT INTO Superficies (SuperficieDatoID, SuperficieNombre, "
+                               "SuperficieOcupacion) SELECT %1, 'Lote', 12 FROM n")
+                    .arg(modelo)};
+}
 
 // The program's rows in a file of texts in UTF-16, which the program never writes.
 void enUtf16(const QString& armada, const QString& programa) {
@@ -171,11 +188,14 @@ const Armado kArmados[] = {
      {"CREATE TABLE Otra (a INTEGER, b AS (a * 2) NOT NULL)", "INSERT INTO Otra (a) VALUES (1)",
       "CREATE INDEX Calculado ON Superficies (SuperficieID * 2)"},
      false},
-    // More rows in one model's grid than anyone types: the window reads them whole.
-    {"100,001 costs in one model",
-     {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100001) INSERT "
-      "INTO Costos (CostoDatoID, CostoTipo, CostoNombre) SELECT 1, 'C', 'Sanidad' FROM n"},
-     false},
+    // More rows in one model's grid than anyone types: the window reads them whole, and its
+    // reports would take long.
+    {.nombre = "as many costs and forage rows as a model may have",
+     .sql = HastaFilas(2, kFilasPorModelo),
+     .recuperada = true,
+     .kb = 2048},
+    {"one cost more than a model may have", HastaFilas(1, kFilasPorModelo + 1).mid(0, 1), false},
+    {"one forage row more than a model may have", HastaFilas(2, kFilasPorModelo + 1).mid(1), false},
     // What a user reaches by typing, pasting, the pick lists and the model commands.
     {"figures and names a user can type",
      {"UPDATE Datos SET DatoModeloNombre = '   ', DatoPorcPrenez = -5, DatoVidaToros = "
@@ -291,7 +311,7 @@ TEST_P(RespaldoArmado, IsRefusedOrRestoredSoundlyAndTheCommandsGoOn) {
             // Nothing typed is lost or changed; all else is the program's own.
             EXPECT_EQ(filasDe(base), filasDe(esperada));
             EXPECT_EQ(esquemaDe(base), esquemaDelPrograma());
-            EXPECT_LT(QFileInfo(base).size(), 256 * 1024);
+            EXPECT_LT(QFileInfo(base).size(), c.kb * 1024);
             // The keys are 1, 2, ... and each autonumber goes on from the last.
             for (const auto& [tabla, clave] : {std::pair{"Datos", "DatoID"},
                                                {"Superficies", "SuperficieID"},

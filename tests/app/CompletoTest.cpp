@@ -95,6 +95,10 @@ TEST(Completo, EveryPartInOrderInOneDocumentThroughTheTemporaryFolder) {
         Report leido;
         ASSERT_TRUE(leido.loadFromFile(w.DirTemporal + parte.archivo));
         EXPECT_EQ(leido.title(), w.informe(parte.id).title());
+        // Without the points its chart showed on its own: the part's routine sets them anew.
+        for (ChartView* c : leido.layout().charts())
+            for (const ChartSeries& s : c->series)
+                EXPECT_EQ(s.pointCount(), 0) << c->name.toStdString();
     }
 
     // Afterwards a single listing shows again as usual.

@@ -259,3 +259,55 @@ TEST(ConectarBase, AStoreToAFileDeletedWhileOpenSaysSo) {
     }
     c.dm->tabDatos->cancel();
 }
+
+// Filling a report reads the same rows many times: while a MismasLecturas lives, the reads of a
+// model answer what they first read; the rows as they stand once the last one goes.
+TEST(MismasLecturas, HoldTheFirstReadsOfTheModelUntilTheLastGoes) {
+    ConnectedDM c;
+    TDM& dm = *c.dm;
+    const int primero = dm.EstadoDatoID();
+    const int segundo = c.db.addModel("Segundo");
+    // The area of every forage row and the price of every cost of the first model.
+    auto fijar = [&](double v) {
+        dm.qryCalculo->execute(
+            "UPDATE Superficies SET SuperficieSuperficie=?, "
+            "SuperficieRac_Ha_Ano=10, SuperficiePrecio=1, SuperficieCosto=1 "
+            "WHERE SuperficieDatoID=?",
+            {v, primero});
+        dm.qryCalculo->execute("UPDATE Costos SET CostoPrecio=? WHERE CostoDatoID=?", {v, primero});
+    };
+    // What each read gives: its first row's figure, and its count of rows.
+    auto leido = [&] {
+        const auto oferta = dm.LeerOferta();
+        const auto recursos = dm.LeerRecursos(Recursos::ConRaciones);
+        const auto costos = dm.LeerCostos(Costos::DeEstructura);
+        return QStringList{QString::number(oferta.at(0).Superficie),
+                           QString::number(recursos.at(0).Superficie),
+                           QString::number(costos.at(0).Precio), QString::number(oferta.size())};
+    };
+    auto hacerActual = [&](int id) {
+        dm.tabEstado->edit();
+        dm.tabEstado->fieldByName("EstadoDatoID")->setAsInteger(id);
+        dm.tabEstado->post();
+    };
+    fijar(10);
+    const QStringList diez{"10", "10", "10", "7"};
+    EXPECT_EQ(leido(), diez);
+    {
+        const TDM::MismasLecturas retener(dm);
+        EXPECT_EQ(leido(), diez);
+        fijar(20);
+        EXPECT_EQ(leido(), diez);
+        {
+            const TDM::MismasLecturas tambien(dm);
+            fijar(30);
+            EXPECT_EQ(leido(), diez);
+        }
+        EXPECT_EQ(leido(), diez);  // the outer one still holds
+        // Another model's rows are its own.
+        hacerActual(segundo);
+        EXPECT_NE(leido(), diez);
+        hacerActual(primero);
+    }
+    EXPECT_EQ(leido(), (QStringList{"30", "30", "30", "7"}));
+}

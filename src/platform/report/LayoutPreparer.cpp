@@ -1,5 +1,6 @@
 #include "platform/report/LayoutPreparer.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <optional>
 
@@ -158,23 +159,45 @@ private:
         return std::nullopt;
     }
 
-    QString expand(const QString& text, const DataSet* ds, int row) const {
-        if (!text.contains(QLatin1Char('['))) return text;
+    // What a memo prints as it is, or the value of a [NAME].
+    struct Piece {
+        QString text;  // the name, without its brackets and blanks
+        bool name = false;
+    };
+
+    // A memo's text cut into its pieces once, not again on every row.
+    const QVector<Piece>& piecesOf(const Memo& memo) {
+        auto it = pieces_.constFind(&memo);
+        if (it != pieces_.constEnd()) return *it;
         static const QRegularExpression name(QStringLiteral("\\[([^\\[\\]\\r\\n]+)\\]"));
-        QString out;
+        const QString& text = memo.text;
+        QVector<Piece> pieces;
         qsizetype last = 0;
-        for (auto it = name.globalMatch(text); it.hasNext();) {
-            QRegularExpressionMatch m = it.next();
-            out += QStringView(text).mid(last, m.capturedStart() - last);
-            QString key = m.captured(1).trimmed();
-            if (std::optional<QString> value = lookup(key, ds, row)) {
-                out += *value;
-            } else if (unknown_ && !unknown_->contains(key)) {
-                unknown_->append(key);
+        if (text.contains(QLatin1Char('[')))
+            for (auto m = name.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch match = m.next();
+                if (match.capturedStart() > last)
+                    pieces.append({text.mid(last, match.capturedStart() - last)});
+                pieces.append({match.captured(1).trimmed(), true});
+                last = match.capturedEnd();
             }
-            last = m.capturedEnd();
+        if (last < text.size() || pieces.isEmpty()) pieces.append({text.mid(last)});
+        return *pieces_.insert(&memo, pieces);
+    }
+
+    QString expand(const Memo& memo, const DataSet* ds, int row) {
+        const QVector<Piece>& pieces = piecesOf(memo);
+        if (pieces.size() == 1 && !pieces[0].name) return pieces[0].text;
+        QString out;
+        for (const Piece& p : pieces) {
+            if (!p.name) {
+                out += p.text;
+            } else if (std::optional<QString> value = lookup(p.text, ds, row)) {
+                out += *value;
+            } else if (unknown_ && !unknown_->contains(p.text)) {
+                unknown_->append(p.text);
+            }
         }
-        out += QStringView(text).mid(last);
         return out;
     }
 
@@ -186,7 +209,7 @@ private:
             page.lines.append({r.line.translated(origin), r.weight, r.color});
         for (const Memo& m : band.memos) {
             QRectF rect = m.rect.translated(origin);
-            page.texts.append({rect, expand(m.text, ds, row), m.font, m.align, m.valign, m.wordWrap,
+            page.texts.append({rect, expand(m, ds, row), m.font, m.align, m.valign, m.wordWrap,
                                m.color, false, m.fitGroup});
             // A fixed text is a label; a variable or a field is a figure unless the memo says.
             labels_[pageIndex_].append(m.elide || !m.text.contains(QLatin1Char('[')));
@@ -208,6 +231,7 @@ private:
     int pageBase_;
     QStringList* unknown_;
     int pageIndex_ = -1;
+    QHash<const Memo*, QVector<Piece>> pieces_;
     QRectF area_;
     double y_ = 0;
     double bodyTop_ = 0;

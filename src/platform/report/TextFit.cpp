@@ -8,6 +8,18 @@
 
 namespace {
 
+// Where the ink of t lies when it is size large: as the painter sets it in its box.
+QRectF inkAt(const TextItem& t, const QSizeF& size) {
+    const QRectF inner = t.inner();
+    const double x = t.align == HAlign::Right    ? inner.right() - size.width()
+                     : t.align == HAlign::Center ? inner.center().x() - size.width() / 2
+                                                 : inner.left();
+    const double y = t.valign == VAlign::Bottom   ? inner.bottom() - size.height()
+                     : t.valign == VAlign::Center ? inner.center().y() - size.height() / 2
+                                                  : inner.top();
+    return QRectF(QPointF(x, y), size);
+}
+
 // Kept free at a text's growing end, so that a device measuring a hair wider still fits.
 constexpr double kSlack = 0.02;  // mm
 // However crowded, a figure keeps this share of its size.
@@ -18,6 +30,7 @@ constexpr double kLeast = 0.05;
 // text does not grow sideways.
 struct Span {
     int index = 0;
+    double width = 0;  // of a one-line text at full size
     double left = 0, right = 0;
     double growLeft = 0, growRight = 0;
     double top = 0, bottom = 0;  // its ink's extent down the page at full size
@@ -32,15 +45,22 @@ Span spanOf(const TextItem& t, int index) {
     const QRectF inner = t.inner();
     s.centre = t.rect.center().x();
     s.blank = textmetrics::blank(t.font);
-    const QRectF ink = textInk(t);
-    s.top = ink.top();
-    s.bottom = ink.bottom();
     if (t.wordWrap) {
+        const QRectF ink = textInk(t);
+        s.top = ink.top();
+        s.bottom = ink.bottom();
         s.left = ink.left();
         s.right = ink.right();
         return s;
     }
+    // Measured once: the width places the ink and tells how much room the text needs.
     const double w = textmetrics::width(t.font, t.text);
+    s.width = w;
+    const QRectF ink =
+        t.elide ? textInk(t)
+                : inkAt(t, {w, textmetrics::lineHeight(t.font) * textmetrics::lineCount(t.text)});
+    s.top = ink.top();
+    s.bottom = ink.bottom();
     switch (t.align) {
         case HAlign::Left:
             s.left = s.right = inner.left();
@@ -170,9 +190,8 @@ void fitPage(QVector<TextItem>& texts, const QVector<bool>& label) {
         if (s.scale >= 1) continue;
         TextItem& t = texts[s.index];
         if (!label.value(s.index) || s.scale >= kLabelFloor) {
-            const double w = textmetrics::width(t.font, t.text);
-            shrink(t, std::max(kLeast,
-                               textmetrics::shareWithin(t.font, t.text, w * s.scale, s.scale)));
+            shrink(t, std::max(kLeast, textmetrics::shareWithin(t.font, t.text, s.width * s.scale,
+                                                                s.scale)));
             continue;
         }
         // A label at its floor, cut short to the room it has: its box narrows to that room on
@@ -216,20 +235,9 @@ void fitTexts(QVector<PreparedPage>& pages, const QVector<QVector<bool>>& labels
 
 QRectF textInk(const TextItem& t) {
     const QRectF inner = t.inner();
-    QSizeF size;
-    if (t.wordWrap) {
-        size = textmetrics::wrappedSize(t.font, t.text, inner.width());
-    } else {
-        const QString shown = t.elide ? textmetrics::elided(t.font, t.text, inner.width()) : t.text;
-        size = textmetrics::size(t.font, shown);
-    }
-    const double x = t.align == HAlign::Right    ? inner.right() - size.width()
-                     : t.align == HAlign::Center ? inner.center().x() - size.width() / 2
-                                                 : inner.left();
-    const double y = t.valign == VAlign::Bottom   ? inner.bottom() - size.height()
-                     : t.valign == VAlign::Center ? inner.center().y() - size.height() / 2
-                                                  : inner.top();
-    return QRectF(QPointF(x, y), size);
+    if (t.wordWrap) return inkAt(t, textmetrics::wrappedSize(t.font, t.text, inner.width()));
+    const QString shown = t.elide ? textmetrics::elided(t.font, t.text, inner.width()) : t.text;
+    return inkAt(t, textmetrics::size(t.font, shown));
 }
 
 QVector<TextBox> textBoxes(const PreparedPage& page) {

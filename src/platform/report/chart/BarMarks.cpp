@@ -29,6 +29,7 @@ public:
 private:
     QRectF boxAt(const BarMark& m, const QSizeF& sz) const;
     bool touchesOtherBar(const QRectF& box, int own) const;
+    bool hasRoom(const QRectF& box, int bar, const FontSpec& f) const;
     int tryFont(const FontSpec& f, const QVector<int>& order, QVector<QRectF>& boxes);
 
     ChartCanvas& cv_;
@@ -67,15 +68,26 @@ bool Placer::touchesOtherBar(const QRectF& box, int own) const {
     });
 }
 
+// Whether a mark's box lies in the bounds, clear of other categories' bars and of the texts set.
+bool Placer::hasRoom(const QRectF& box, int bar, const FontSpec& f) const {
+    return bounds_.contains(box) && !touchesOtherBar(box, bar) && cv_.clear(box, f);
+}
+
 // Records the marks that have room in font f, in the order given, and their boxes; answers how
 // many had room.
 int Placer::tryFont(const FontSpec& f, const QVector<int>& order, QVector<QRectF>& boxes) {
     boxes.fill(QRectF(), marks_.size());
     int count = 0;
+    const double hair = cv_.mm(1e-6);
     for (int i : order) {
         const BarMark& m = marks_[i];
+        // A box no wider than the frame around the text, a hair smaller, lies inside the mark's
+        // box: where it has no room the mark has none, and its text need not be measured.
+        const QRectF least = boxAt(m, {cv_.mm(1.6), cv_.markBoxHeight(f, m.text)})
+                                 .adjusted(hair, hair, -hair, -hair);
+        if (!hasRoom(least, m.bar, f)) continue;
         const QRectF b = boxAt(m, cv_.markBoxSize(f, m.text));
-        if (!bounds_.contains(b) || touchesOtherBar(b, m.bar) || !cv_.clear(b, f)) continue;
+        if (!hasRoom(b, m.bar, f)) continue;
         boxes[i] = b;
         cv_.record({b, m.text, f, ChartTextRole::Mark, m.bar});
         ++count;

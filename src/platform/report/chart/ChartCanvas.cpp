@@ -70,8 +70,11 @@ bool ChartCanvas::clear(const QRectF& box, const FontSpec& f) const {
 }
 
 QSizeF ChartCanvas::markBoxSize(const FontSpec& f, const QString& s) const {
-    const QSizeF t = size(f, s);
-    return {t.width() + mm(1.6), t.height() + mm(0.8)};
+    return {width(f, s) + mm(1.6), markBoxHeight(f, s)};
+}
+
+double ChartCanvas::markBoxHeight(const FontSpec& f, const QString& s) const {
+    return textmetrics::lineHeight(f) * textmetrics::lineCount(s) * u_ + mm(0.8);
 }
 
 void ChartCanvas::markBox(const QRectF& box, const FontSpec& f, const QString& s, int bar,

@@ -84,6 +84,8 @@ public:
 
     // A mark: its text in a pale framed box.
     QSizeF markBoxSize(const FontSpec& f, const QString& s) const;
+    // Its height alone, which takes no measuring of the text.
+    double markBoxHeight(const FontSpec& f, const QString& s) const;
     void markBox(const QRectF& box, const FontSpec& f, const QString& s, int bar = -1,
                  const QPolygonF& leader = {});
 

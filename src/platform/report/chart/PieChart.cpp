@@ -159,7 +159,7 @@ FontSpec Pie::markFont(QVector<PieMark>& ms, double top, double bottom, double g
     FontSpec f = ChartCanvas::kSmallFont;
     for (double scale : ChartCanvas::kMarkScales) {
         f = textmetrics::scaled(ChartCanvas::kSmallFont, scale);
-        for (PieMark& m : ms) m.height = cv_.markBoxSize(f, marks_[m.point]).height();
+        for (PieMark& m : ms) m.height = cv_.markBoxHeight(f, marks_[m.point]);
         if (pieColumnsFit(ms, top, bottom, gap)) break;
     }
     return f;
