@@ -85,10 +85,11 @@ public:
 
     // What the user typed and did not store yet, stored before a command acts on the models:
     // the text typed into an edit (the one with the keys), as leaving the edit stores it (exit
-    // handler included), then the grids' pending rows. False when the edit refused its text: it
-    // has said so and keeps the keys, and the command ends there.
+    // handler included), and the text of a grid cell still open, as leaving the cell writes it;
+    // then the grids' pending rows. False when the edit or the cell refused its text: it has
+    // said so and keeps it, and the command ends there.
     bool GuardarPendientes();
-    // The edit's part of it alone.
+    // The edit's and the open cell's part of it alone.
     bool GuardarEdicion();
 
     // The current model and the design page's edits.

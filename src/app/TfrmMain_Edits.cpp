@@ -10,6 +10,7 @@
 #include "data/TDM.h"
 #include "model/Calculos.h"
 #include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbLookupCombo.h"
 #include "platform/widgets/PickListCombo.h"
 
@@ -69,6 +70,10 @@ bool TfrmMain::GuardarEdicion() {
     // their way back): its row is the current model's until the command moves it.
     for (DbEdit* edit : findChildren<DbEdit*>())
         if (edit->isModified() && !edit->storeTyped()) return false;
+    // A grid cell still open, written into its row as leaving the cell does; the command then
+    // stores the row with the grids' pending rows.
+    for (DbGrid* grid : findChildren<DbGrid*>())
+        if (!grid->commitEditor()) return false;
     return true;
 }
 

@@ -17,9 +17,9 @@ struct EntornoRespaldo {
     // After a restore that replaced the database and reconnected: the caption as after a
     // change of model, then the area, supplement and indicator recalculation. May throw.
     std::function<void()> ActualizarTrasRecuperar;
-    // First of all, once the user has confirmed: stores the text typed into an edit and not
-    // yet written, as leaving the edit does; false when the edit refused it (the user has been
-    // told), and the command ends with nothing done.
+    // First of all, once the user has confirmed: stores the text typed into an edit or an open
+    // grid cell and not yet written, as leaving it does; false when its field refused it (the
+    // user has been told), and the command ends with nothing done.
     std::function<bool()> GuardarEdicion;
 };
 
