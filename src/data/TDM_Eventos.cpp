@@ -1,7 +1,7 @@
 // Events of the data module's datasets: new-row defaults, refused inserts (a row past the caps
-// of TopesDeFilas.h is not started), re-reads after a
-// cancel or a delete, the recalculation after a store, the unit column of the forage costs and
-// the cell handlers that keep the running totals current while the user types.
+// of TopesDeFilas.h is not started), re-reads after a cancel or a delete, the recalculation
+// after a store, the unit column of the forage costs and the cell handlers that keep the
+// running totals current while the user types.
 #include <QLocale>
 #include <climits>
 #include <cmath>
