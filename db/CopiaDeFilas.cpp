@@ -17,15 +17,12 @@
 #include "ReglasColumnas.h"
 #include "data/ColumnasDatos.h"
 #include "data/Reposicion.h"
+#include "data/TopesDeFilas.h"
 #include "platform/format/Precision.h"
 
 using namespace directa;
 
 namespace {
-
-// Three times the rows of 10,000 models, the largest database the program is measured with:
-// past it a restore would take more than a few seconds.
-constexpr qint64 kFilasMaximas = 1000000;
 
 // A value as the file keeps it; bytes that are not UTF-8 are no text at all.
 ValorLeido leido(sqlite3_value* v) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/TopesDeFilas.h"
 
 class QSqlQuery;
 
@@ -16,8 +17,3 @@ class QSqlQuery;
 // Types and categories are compared as the program's conditions compare them: in any letter
 // case; the category codes as stored, in upper case.
 bool FilasComoLasDelPrograma(QSqlQuery& q);
-
-// The most forage rows, and the most costs, a model may have: far more than any grid is typed,
-// and few enough that each report of the model opens within seconds (the window reads a
-// model's rows whole).
-inline constexpr int kFilasPorModelo = 20000;

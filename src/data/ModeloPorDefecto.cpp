@@ -108,7 +108,7 @@ void AgregarDetallesPorDefecto(SqlDataSet& q, int datoId) {
         const char* tipo;
         const char* unidad;  // nullptr: left unset
     };
-    const Costo costos[] = {
+    const Costo costos[kCostosPorDefecto] = {
         {"Sanidad", "C", "$/cab"},      {"Personal", "C", nullptr},
         {"Otros gastos", "C", nullptr}, {"Otros gastos/vientre", "C", "$/vie"},
         {"Estructura", "E", nullptr},   {"Gastos varios", "E", nullptr},

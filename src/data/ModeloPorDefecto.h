@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <iterator>
 
 class DataSet;
 class SqlDataSet;
@@ -24,8 +25,14 @@ struct HaciendaPorDefecto {
 };
 extern const HaciendaPorDefecto kHaciendasPorDefecto[7];
 
-// Forage resources a new model starts with.
+// Forage resources and costs a new model starts with.
 constexpr int kRecursosForrajerosPorDefecto = 7;
+constexpr int kCostosPorDefecto = 6;
+
+// The rows a new model adds to the file: its Datos row and its detail rows.
+constexpr int kFilasDeModeloNuevo = 1 + kRecursosForrajerosPorDefecto + kCostosPorDefecto +
+                                    int(std::size(kHaciendasPorDefecto)) +
+                                    int(std::size(kCategoriasPorDefecto));
 
 // Appends the Datos row of a new model through a dataset open on Datos, with the name and the
 // figures of a new model (kColumnasDatos), stores it and answers its DatoID. Columns the

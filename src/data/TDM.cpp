@@ -151,6 +151,9 @@ void TDM::ExigirBaseAbierta() const {
 
 void TDM::CerrarBase() {
     for (SqlDataSet* ds : findChildren<SqlDataSet*>()) ds->close();
+    // A restore may put another file here.
+    filasArchivo_.Olvidar();
+    OlvidarCuentasDeModelos();
     closeConnection(connectionName_);
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/ColumnasDatos.h"
 #include "data/FilasDelModelo.h"
+#include "data/TopesDeFilas.h"
 #include "data/TotalesCorrientes.h"
 #include "platform/dataset/DataError.h"
 #include "platform/dataset/MemoryDataSet.h"
@@ -136,10 +137,11 @@ public:
 
     int EstadoDatoID() const;  // the current model's identifier; 0 when closed or empty
 
-    // Model commands (TDM_Modelos.cpp). Each runs as one transaction: when anything fails the
-    // file is left as it was, the datasets are read again from it (Releer) and the failure
-    // (DataError) goes on to the caller.
-    // Appends a model with the default rows and makes it current; answers its DatoID.
+    // Model commands (TDM_Modelos.cpp). A new model or a copy that would take the file past
+    // kFilasMaximas rows is refused (DataError) before anything is written. Each runs as one
+    // transaction: when anything fails the file is left as it was, the datasets are read again from
+    // it (Releer) and the failure (DataError) goes on to the caller. Appends a model with the
+    // default rows and makes it current; answers its DatoID.
     int NuevoModelo(const QString& nombre);
     // Copies model id, on whose row tabDatos stands, under the name; the current model stays.
     // Answers the copy's DatoID.
@@ -213,7 +215,8 @@ public:
 private:
     SqlDataSet* makeQuery(const QString& name, const QString& sql);
     // A named read's own query, made at its first run, opened on the current model's rows.
-    SqlDataSet& AbrirLectura(const char* sql);
+    // delModelo false: a statement without the model's key.
+    SqlDataSet& AbrirLectura(const char* sql, bool delModelo = true);
     // The read of a trade row; the recalculation stores the heifers' weight through it.
     SqlDataSet& AbrirHacienda(CondicionHacienda condicion);
     QHash<const char*, SqlDataSet*> lecturas_;  // by statement
@@ -237,6 +240,17 @@ private:
     qint64 versionModelos_ = -1;
     qint64 VersionArchivo() const;
     void declareFields();
+    // The caps of TopesDeFilas.h (TDM_Topes.cpp). A grid's new row of ds past a cap throws
+    // DataError in the user's words before the row starts; so do the model commands.
+    void ExigirLugarParaFila(DataSet& ds);
+    void ExigirLugarParaModeloNuevo();
+    void ExigirLugarParaCopia(int id);
+    qint64 ContarFilas(const char* sql, bool delModelo);
+    static qint64 FilasPendientes(std::initializer_list<const DataSet*> grillas,
+                                  const DataSet* salvo);
+    void OlvidarCuentasDeModelos();  // a model's key may now name other rows
+    CuentaDeFilas filasArchivo_, filasForrajes_, filasCostos_;
+    int modeloContado_ = 0;  // whose rows filasForrajes_ and filasCostos_ count
     void moverDatosAlModeloActual();
     // Totals as they stood before the edit of a forage or supplement row first changed them,
     // put back when that edit is cancelled (TDM_Eventos.cpp).

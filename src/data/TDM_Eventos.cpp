@@ -1,6 +1,7 @@
-// Events of the data module's datasets: new-row defaults, refused inserts, re-reads after a
-// cancel or a delete, the recalculation after a store, the unit column of the forage costs and
-// the cell handlers that keep the running totals current while the user types.
+// Events of the data module's datasets: new-row defaults, refused inserts (a row past the caps
+// of TopesDeFilas.h is not started), re-reads after a cancel or a delete, the recalculation
+// after a store, the unit column of the forage costs and the cell handlers that keep the
+// running totals current while the user types.
 #include <QLocale>
 #include <climits>
 #include <cmath>
@@ -192,7 +193,10 @@ void TDM::valoresRecursoNuevo(DataSet& ds, bool costo, int ocupacion) {
     campo(ds, "SuperficieDuracion").setAsInteger(0);
 }
 
-void TDM::tabSuperficieNewRecord(DataSet& ds) { valoresRecursoNuevo(ds, false, 12); }
+void TDM::tabSuperficieNewRecord(DataSet& ds) {
+    ExigirLugarParaFila(ds);
+    valoresRecursoNuevo(ds, false, 12);
+}
 
 void TDM::tabSuplementosAfterPost(DataSet& ds) {
     olvidarTotales(ds);
@@ -210,6 +214,7 @@ void TDM::tabSuplementosAfterDelete(DataSet& ds) {
 }
 
 void TDM::tabSuplementosNewRecord(DataSet& ds) {
+    ExigirLugarParaFila(ds);
     valoresRecursoNuevo(ds, true, 99);
     emit SuplementoNuevo();
 }
@@ -239,11 +244,17 @@ void TDM::tabComprasAfterCancel(DataSet&) { tabCompras->refresh(); }
 
 void TDM::tabEstructuraAfterCancel(DataSet&) { tabEstructura->refresh(); }
 
-void TDM::tabEstructuraNewRecord(DataSet& ds) { valoresCostoNuevo(ds, QStringLiteral("E")); }
+void TDM::tabEstructuraNewRecord(DataSet& ds) {
+    ExigirLugarParaFila(ds);
+    valoresCostoNuevo(ds, QStringLiteral("E"));
+}
 
 void TDM::tabCostosAfterCancel(DataSet&) { tabCostos->refresh(); }
 
-void TDM::tabCostosNewRecord(DataSet& ds) { valoresCostoNuevo(ds, QStringLiteral("C")); }
+void TDM::tabCostosNewRecord(DataSet& ds) {
+    ExigirLugarParaFila(ds);
+    valoresCostoNuevo(ds, QStringLiteral("C"));
+}
 
 void TDM::tabHac_ParamAfterInsert(DataSet& ds) { ds.cancel(); }
 

@@ -79,10 +79,10 @@ std::vector<Fila> TDM::Retener(const char* sql, Leer leer) {
     return std::get<std::vector<Fila>>(it->second);
 }
 
-SqlDataSet& TDM::AbrirLectura(const char* sql) {
+SqlDataSet& TDM::AbrirLectura(const char* sql, bool delModelo) {
     SqlDataSet*& q = lecturas_[sql];
     if (!q) q = makeQuery(QStringLiteral("qryLectura"), QLatin1String(sql));
-    AbrirConsulta(*q, q->sql(), {EstadoDatoID()});
+    AbrirConsulta(*q, q->sql(), delModelo ? QVariantList{EstadoDatoID()} : QVariantList{});
     return *q;
 }
 

@@ -146,6 +146,8 @@ void TDM::Releer() {
 }
 
 int TDM::NuevoModelo(const QString& nombre) {
+    ExigirLugarParaModeloNuevo();
+    OlvidarCuentasDeModelos();
     int id = 0;
     EnTransaccion(*this, [&] {
         // The selector must not see the half-made row: it would move off it.
@@ -167,6 +169,8 @@ int TDM::NuevoModelo(const QString& nombre) {
 }
 
 int TDM::CopiarModelo(int id, const QString& nombre) {
+    ExigirLugarParaCopia(id);
+    OlvidarCuentasDeModelos();
     int copia = 0;
     EnTransaccion(*this, [&] {
         ExigirModelo(*this, id);
@@ -235,6 +239,7 @@ void TDM::RenombrarModelo(int id, const QString& nombre) {
 }
 
 void TDM::EliminarModelo(int id) {
+    OlvidarCuentasDeModelos();
     EnTransaccion(*this, [&] {
         ExigirModelo(*this, id);
         SqlDataSet& q = *qryCalculo;

@@ -1,0 +1,98 @@
+// The caps on a model's rows and on the file's rows, held where rows are added: a grid's new
+// row and the model commands. What the program writes, its restore takes back.
+#include <QLocale>
+
+#include "data/ModeloPorDefecto.h"
+#include "data/TDM.h"
+#include "data/TopesDeFilas.h"
+
+namespace {
+
+const char* const kContarForrajes =
+    "SELECT COUNT(*) AS n FROM Superficies WHERE SuperficieDatoID=?";
+const char* const kContarCostos = "SELECT COUNT(*) AS n FROM Costos WHERE CostoDatoID=?";
+const char* const kContarArchivo =
+    "SELECT (SELECT COUNT(*) FROM Datos) + (SELECT COUNT(*) FROM Superficies) + "
+    "(SELECT COUNT(*) FROM Haciendas) + (SELECT COUNT(*) FROM Costos) + "
+    "(SELECT COUNT(*) FROM HacParams) + (SELECT COUNT(*) FROM Estado) AS n";
+
+QString miles(qint64 n) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(n); }
+
+// What refuses a row past the file's cap; after `comando`, when given ("No se puede ...: ").
+QString sinLugarEnArchivo(const QString& comando = QString()) {
+    return comando + (comando.isEmpty() ? QStringLiteral("La") : QStringLiteral("la")) +
+           QStringLiteral(" base de datos no puede tener más de %1 de filas.")
+               .arg(miles(kFilasMaximas));
+}
+
+}  // namespace
+
+qint64 TDM::ContarFilas(const char* sql, bool delModelo) {
+    SqlDataSet& q = AbrirLectura(sql, delModelo);
+    const qint64 n = q.fieldByName(QStringLiteral("n"))->value().toLongLong();
+    q.close();
+    return n;
+}
+
+void TDM::OlvidarCuentasDeModelos() {
+    filasForrajes_.Olvidar();
+    filasCostos_.Olvidar();
+}
+
+// Rows started in a grid and not yet stored: they count as the file's.
+qint64 TDM::FilasPendientes(std::initializer_list<const DataSet*> grillas, const DataSet* salvo) {
+    qint64 n = 0;
+    for (const DataSet* ds : grillas)
+        if (ds != salvo && ds->state() == DataSetState::Insert) ++n;
+    return n;
+}
+
+void TDM::ExigirLugarParaFila(DataSet& ds) {
+    if (modeloContado_ != EstadoDatoID()) {
+        OlvidarCuentasDeModelos();
+        modeloContado_ = EstadoDatoID();
+    }
+    // Forage rows and supplements share their table, production and structure costs theirs.
+    const bool forraje = &ds == tabSuperficie || &ds == tabSuplementos;
+    const DataSet* otra = forraje ? (&ds == tabSuperficie ? tabSuplementos : tabSuperficie)
+                                  : (&ds == tabCostos ? tabEstructura : tabCostos);
+    CuentaDeFilas& delModelo = forraje ? filasForrajes_ : filasCostos_;
+    const char* sql = forraje ? kContarForrajes : kContarCostos;
+    if (!delModelo.Tomar(1, kFilasPorModelo,
+                         [&] { return ContarFilas(sql, true) + FilasPendientes({otra}, &ds); }))
+        throw DataError(
+            QStringLiteral("Un modelo no puede tener más de %1 %2.")
+                .arg(miles(kFilasPorModelo), forraje ? QStringLiteral("recursos forrajeros y "
+                                                                      "suplementos")
+                                                     : QStringLiteral("costos")));
+    if (!filasArchivo_.Tomar(1, kFilasMaximas, [&] {
+            return ContarFilas(kContarArchivo, false) +
+                   FilasPendientes({tabSuperficie, tabSuplementos, tabCostos, tabEstructura}, &ds);
+        }))
+        throw DataError(sinLugarEnArchivo());
+}
+
+// A model command counts the file's rows afresh: it is rare, and what it adds is many rows.
+void TDM::ExigirLugarParaModeloNuevo() {
+    filasArchivo_.Olvidar();
+    if (!filasArchivo_.Tomar(kFilasDeModeloNuevo, kFilasMaximas,
+                             [&] { return ContarFilas(kContarArchivo, false); }))
+        throw DataError(sinLugarEnArchivo(QStringLiteral("No se puede crear el modelo: ")));
+}
+
+void TDM::ExigirLugarParaCopia(int id) {
+    SqlDataSet& q = *qryCalculo;
+    AbrirConsulta(
+        q,
+        QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM Superficies WHERE SuperficieDatoID=?) + "
+                       "(SELECT COUNT(*) FROM Haciendas WHERE HaciendaDatoID=?) + "
+                       "(SELECT COUNT(*) FROM Costos WHERE CostoDatoID=?) + "
+                       "(SELECT COUNT(*) FROM HacParams WHERE HacParamDatoID=?) AS n"),
+        {id, id, id, id});
+    const qint64 copiadas = q.fieldByName(QStringLiteral("n"))->value().toLongLong();
+    q.close();
+    filasArchivo_.Olvidar();
+    if (!filasArchivo_.Tomar(copiadas, kFilasMaximas,
+                             [&] { return ContarFilas(kContarArchivo, false); }))
+        throw DataError(sinLugarEnArchivo(QStringLiteral("No se puede copiar el modelo: ")));
+}
