@@ -246,6 +246,7 @@ private:
     void ExigirLugarParaModeloNuevo();
     void ExigirLugarParaCopia(int id);
     qint64 ContarFilas(const char* sql, bool delModelo);
+    qint64 FilasDelArchivoHasta(qint64 tope);
     static qint64 FilasPendientes(std::initializer_list<const DataSet*> grillas,
                                   const DataSet* salvo);
     void OlvidarCuentasDeModelos();  // a model's key may now name other rows

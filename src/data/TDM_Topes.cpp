@@ -16,6 +16,25 @@ const char* const kContarArchivo =
     "(SELECT COUNT(*) FROM Haciendas) + (SELECT COUNT(*) FROM Costos) + "
     "(SELECT COUNT(*) FROM HacParams) + (SELECT COUNT(*) FROM Estado) AS n";
 
+// A bound on the file's rows read off the autonumbers, without walking the tables: each table
+// holds no more rows than its last autonumber while every key lies between 1 and it. `valida` is
+// 0 where a key does not (a file another program wrote). Each MIN and MAX stands alone, so that
+// SQLite reads it off the end of the key.
+const char* const kCotaArchivo =
+    "SELECT (SELECT COUNT(*) FROM Estado) + SUM(seq) AS n, MIN(bien) AS valida FROM ("
+    "SELECT COALESCE(s.seq, 0) AS seq, COALESCE(t.menor, 1) >= 1 AND COALESCE(t.mayor, 0) <= "
+    "COALESCE(s.seq, 0) AS bien FROM ("
+    "SELECT 'Datos' AS tabla, (SELECT MIN(DatoID) FROM Datos) AS menor, "
+    "(SELECT MAX(DatoID) FROM Datos) AS mayor UNION ALL "
+    "SELECT 'Superficies', (SELECT MIN(SuperficieID) FROM Superficies), "
+    "(SELECT MAX(SuperficieID) FROM Superficies) UNION ALL "
+    "SELECT 'Haciendas', (SELECT MIN(HaciendaID) FROM Haciendas), "
+    "(SELECT MAX(HaciendaID) FROM Haciendas) UNION ALL "
+    "SELECT 'Costos', (SELECT MIN(CostoID) FROM Costos), (SELECT MAX(CostoID) FROM Costos) "
+    "UNION ALL SELECT 'HacParams', (SELECT MIN(HacParamID) FROM HacParams), "
+    "(SELECT MAX(HacParamID) FROM HacParams)) AS t "
+    "LEFT JOIN sqlite_sequence AS s ON s.name = t.tabla)";
+
 QString miles(qint64 n) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(n); }
 
 // What refuses a row past the file's cap; after `comando`, when given ("No se puede ...: ").
@@ -66,17 +85,29 @@ void TDM::ExigirLugarParaFila(DataSet& ds) {
                                                                       "suplementos")
                                                      : QStringLiteral("costos")));
     if (!filasArchivo_.Tomar(1, kFilasMaximas, [&] {
-            return ContarFilas(kContarArchivo, false) +
-                   FilasPendientes({tabSuperficie, tabSuplementos, tabCostos, tabEstructura}, &ds);
+            const qint64 pendientes =
+                FilasPendientes({tabSuperficie, tabSuplementos, tabCostos, tabEstructura}, &ds);
+            return FilasDelArchivoHasta(kFilasMaximas - 1 - pendientes) + pendientes;
         }))
         throw DataError(sinLugarEnArchivo());
+}
+
+// The file's rows, or a bound above them while it stays within `tope`: the bound costs no walk
+// through the tables, the count is taken where the bound would refuse.
+qint64 TDM::FilasDelArchivoHasta(qint64 tope) {
+    SqlDataSet& q = AbrirLectura(kCotaArchivo, false);
+    const qint64 cota = q.fieldByName(QStringLiteral("n"))->value().toLongLong();
+    const bool valida = q.fieldByName(QStringLiteral("valida"))->value().toInt() == 1;
+    q.close();
+    return valida && cota <= tope ? cota : ContarFilas(kContarArchivo, false);
 }
 
 // A model command counts the file's rows afresh: it is rare, and what it adds is many rows.
 void TDM::ExigirLugarParaModeloNuevo() {
     filasArchivo_.Olvidar();
-    if (!filasArchivo_.Tomar(kFilasDeModeloNuevo, kFilasMaximas,
-                             [&] { return ContarFilas(kContarArchivo, false); }))
+    if (!filasArchivo_.Tomar(kFilasDeModeloNuevo, kFilasMaximas, [&] {
+            return FilasDelArchivoHasta(kFilasMaximas - kFilasDeModeloNuevo);
+        }))
         throw DataError(sinLugarEnArchivo(QStringLiteral("No se puede crear el modelo: ")));
 }
 
@@ -93,6 +124,6 @@ void TDM::ExigirLugarParaCopia(int id) {
     q.close();
     filasArchivo_.Olvidar();
     if (!filasArchivo_.Tomar(copiadas, kFilasMaximas,
-                             [&] { return ContarFilas(kContarArchivo, false); }))
+                             [&] { return FilasDelArchivoHasta(kFilasMaximas - copiadas); }))
         throw DataError(sinLugarEnArchivo(QStringLiteral("No se puede copiar el modelo: ")));
 }

@@ -154,6 +154,9 @@ TEST_F(TopesDeFilas, TheModelCommandsWriteNoModelPastTheFilesCapAndItsBackupRest
     ASSERT_EQ(dialogs().lastText(), "Copia del modelo finalizada");
     ASSERT_EQ(enArchivo(), kFilasMaximas);
 
+    // Autonumbers set back, as another program may leave them, bound nothing: the rows are
+    // counted.
+    dm().qryCalculo->execute(QStringLiteral("UPDATE sqlite_sequence SET seq = 1"));
     const QByteArray antes = huella();
     dialogs().clear();
     dialogs().questionAnswers = {true};
