@@ -34,6 +34,9 @@ const char* const kCotaArchivo =
     "UNION ALL SELECT 'HacParams', (SELECT MIN(HacParamID) FROM HacParams), "
     "(SELECT MAX(HacParamID) FROM HacParams)) AS t "
     "LEFT JOIN sqlite_sequence AS s ON s.name = t.tabla)";
+// A file whose tables another program made without autonumbers has no table of them.
+const char* const kHayAutonumeros =
+    "SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'";
 
 QString miles(qint64 n) { return QLocale(QLocale::Spanish, QLocale::Argentina).toString(n); }
 
@@ -95,6 +98,7 @@ void TDM::ExigirLugarParaFila(DataSet& ds) {
 // The file's rows, or a bound above them while it stays within `tope`: the bound costs no walk
 // through the tables, the count is taken where the bound would refuse.
 qint64 TDM::FilasDelArchivoHasta(qint64 tope) {
+    if (ContarFilas(kHayAutonumeros, false) == 0) return ContarFilas(kContarArchivo, false);
     SqlDataSet& q = AbrirLectura(kCotaArchivo, false);
     const qint64 cota = q.fieldByName(QStringLiteral("n"))->value().toLongLong();
     const bool valida = q.fieldByName(QStringLiteral("valida"))->value().toInt() == 1;

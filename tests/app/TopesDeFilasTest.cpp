@@ -7,6 +7,7 @@
 #include "BackupFixture.h"
 #include "GridsHelpers.h"
 #include "ModelosHelpers.h"
+#include "data/ModeloPorDefecto.h"
 #include "data/TopesDeFilas.h"
 
 namespace {
@@ -51,6 +52,19 @@ protected:
     }
     QByteArray huella() {
         return QCryptographicHash::hash(leerArchivo(f->dbFile()), QCryptographicHash::Sha256);
+    }
+    // A backup through the menu, restored through the menu.
+    void respaldarYRecuperar() {
+        const QString respaldo = f->base + "/copia.tulve";
+        dialogs().clear();
+        dialogs().fileAnswers = {respaldo};
+        w->mnuBackup->trigger();
+        ASSERT_EQ(dialogs().lastText(), "Copia de seguridad finalizada.");
+        dialogs().clear();
+        dialogs().questionAnswers = {true, true};
+        dialogs().fileAnswers = {respaldo};
+        w->mnuRestore->trigger();
+        EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
     }
     // Down on the grid's last row, as a user starts a row below it.
     void filaNueva(DbGrid* g) {
@@ -178,15 +192,40 @@ TEST_F(TopesDeFilas, TheModelCommandsWriteNoModelPastTheFilesCapAndItsBackupRest
     EXPECT_EQ(huella(), antes);
     EXPECT_EQ(enArchivo(), kFilasMaximas);
 
-    const QString respaldo = f->base + "/copia.tulve";
-    dialogs().clear();
-    dialogs().fileAnswers = {respaldo};
-    w->mnuBackup->trigger();
-    ASSERT_EQ(dialogs().lastText(), "Copia de seguridad finalizada.");
-    dialogs().clear();
-    dialogs().questionAnswers = {true, true};
-    dialogs().fileAnswers = {respaldo};
-    w->mnuRestore->trigger();
-    EXPECT_EQ(dialogs().lastText(), "Copia de seguridad recuperada.");
+    respaldarYRecuperar();
     EXPECT_EQ(enArchivo(), kFilasMaximas);
+}
+
+// A file whose tables another program made without autonumbers keeps no table of them: its
+// rows are counted, and a new model, a copy and a grid's new row are taken; its backup restores.
+TEST_F(TopesDeFilas, AFileWithoutAutonumbersTakesNewRows) {
+    const QString ajeno = f->base + "/ajeno.mdb";
+    QStringList sql;
+    for (QString s : SentenciasEsquema()) sql << s.replace(" AUTOINCREMENT", "");
+    sql << "ATTACH '" + f->dbFile() + "' AS o";
+    for (const char* t : {"Datos", "Superficies", "Haciendas", "Costos", "HacParams", "Estado"})
+        sql << QStringLiteral("INSERT INTO %1 SELECT * FROM o.%1").arg(t);
+    ejecutarSql(ajeno, sql);
+    ASSERT_EQ(consultar(ajeno, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"),
+              "0");
+    dm().CerrarBase();
+    ASSERT_TRUE(QFile::remove(f->dbFile()));
+    ASSERT_TRUE(QFile::copy(ajeno, f->dbFile()));
+    dm().ConectarBase();
+    w->ActualizarModelo();
+    const qint64 antes = enArchivo();
+
+    dialogs().clear();
+    modelos::nuevo(*f, "Nuevo");
+    dialogs().questionAnswers = {true};
+    w->Copiarmodelo1->trigger();
+    EXPECT_EQ(dialogs().lastText(), "Copia del modelo finalizada");
+    filaNueva(w->dbgEstructura);
+    teclear("Fila");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(dialogs().shown.size(), 3u);  // the name asked, the copy's question and its end
+    EXPECT_EQ(enArchivo(), antes + 2 * kFilasDeModeloNuevo + 1);
+
+    respaldarYRecuperar();
+    EXPECT_EQ(enArchivo(), antes + 2 * kFilasDeModeloNuevo + 1);
 }
