@@ -18,12 +18,12 @@ const char* const kContarArchivo =
 
 // A bound on the file's rows read off the autonumbers, without walking the tables: each table
 // holds no more rows than its last autonumber while every key lies between 1 and it. `valida` is
-// 0 where a key does not (a file another program wrote). Each MIN and MAX stands alone, so that
-// SQLite reads it off the end of the key.
+// 0 where a key does not, or an autonumber is no whole number (a file another program wrote). Each
+// MIN and MAX stands alone, so that SQLite reads it off the end of the key.
 const char* const kCotaArchivo =
     "SELECT (SELECT COUNT(*) FROM Estado) + SUM(seq) AS n, MIN(bien) AS valida FROM ("
-    "SELECT COALESCE(s.seq, 0) AS seq, COALESCE(t.menor, 1) >= 1 AND COALESCE(t.mayor, 0) <= "
-    "COALESCE(s.seq, 0) AS bien FROM ("
+    "SELECT COALESCE(s.seq, 0) AS seq, typeof(COALESCE(s.seq, 0)) = 'integer' AND "
+    "COALESCE(t.menor, 1) >= 1 AND COALESCE(t.mayor, 0) <= COALESCE(s.seq, 0) AS bien FROM ("
     "SELECT 'Datos' AS tabla, (SELECT MIN(DatoID) FROM Datos) AS menor, "
     "(SELECT MAX(DatoID) FROM Datos) AS mayor UNION ALL "
     "SELECT 'Superficies', (SELECT MIN(SuperficieID) FROM Superficies), "

@@ -168,8 +168,16 @@ TEST_F(TopesDeFilas, TheModelCommandsWriteNoModelPastTheFilesCapAndItsBackupRest
     ASSERT_EQ(dialogs().lastText(), "Copia del modelo finalizada");
     ASSERT_EQ(enArchivo(), kFilasMaximas);
 
-    // Autonumbers set back, as another program may leave them, bound nothing: the rows are
-    // counted.
+    // An autonumber that is no whole number, or autonumbers set back, as another program may
+    // leave them, bound nothing: the rows are counted.
+    dm().qryCalculo->execute(
+        QStringLiteral("UPDATE sqlite_sequence SET seq = 'x' WHERE name = 'Costos'"));
+    dialogs().clear();
+    dialogs().questionAnswers = {true};
+    w->Copiarmodelo1->trigger();
+    EXPECT_EQ(
+        dialogs().lastText(),
+        "No se puede copiar el modelo: la base de datos no puede tener más de 1.000.000 de filas.");
     dm().qryCalculo->execute(QStringLiteral("UPDATE sqlite_sequence SET seq = 1"));
     const QByteArray antes = huella();
     dialogs().clear();
