@@ -156,10 +156,7 @@ TEST(EditsPendientes, ALandFigureTypedOnTheEconomicPageStaysWithItsModel) {
 // and the text stay in the edit, and nothing changes.
 TEST(EditsPendientes, ARefusedTextStopsTheCommandAndKeepsTheKeys) {
     const QString rechazo = QStringLiteral("'1,2,3' no es un valor numérico válido");
-    std::vector<Detenido> cases = detenidos();
-    // The selector takes the keys first: leaving the edit refuses the text, then the choice.
-    cases.push_back({"Selector, ratón", [](Escena& e) { elegirConRaton(e.w, 1); }, 2});
-    for (const Detenido& c : cases) {
+    for (const Detenido& c : detenidos()) {
         SCOPED_TRACE(c.what);
         Escena e;
         DbEdit* toros = e.w.edtPorcToros;

@@ -150,6 +150,8 @@ inline std::vector<Detenido> detenidos() {
          }},
         // The selector takes the keys first: leaving refuses the text, then the choice does.
         {"Selector, rueda", [](Escena& e) { rueda(e.w.cmbModelo); }, 2},
+        // The list drops down all the same, and its close-up leaves a refused choice alone.
+        {"Selector, ratón", [](Escena& e) { elegirConRaton(e.w, 1); }, 2},
         {"Guardar copia de seguridad",
          [](Escena& e) {
              e.f.dialogs.fileAnswers = {e.f.base + "/nueva.tulve"};

@@ -211,9 +211,18 @@ void DbLookupCombo::choose(int index) {
     if (beforeChoice) {
         showKey();  // the item of the key as it stands, until the choice is written
         bool go = false;
-        if (!errors_.run([&] { go = beforeChoice(); }) || !go) return;
+        choosing_ = true;
+        const bool ran = errors_.run([&] { go = beforeChoice(); });
+        choosing_ = false;
+        if (!ran || !go) {
+            // The list's close-up would act on the choice: a refused one closes nothing up.
+            closeUp_ = CloseUp::Dropped;
+            return;
+        }
     }
     setKeyValue(key);
+    if (closeUp_ == CloseUp::Held) later(&DbLookupCombo::onCloseUp);
+    closeUp_ = CloseUp::None;
 }
 
 bool DbLookupCombo::setKeyValue(const QVariant& key) {
@@ -235,6 +244,7 @@ bool DbLookupCombo::setKeyValue(const QVariant& key) {
 
 void DbLookupCombo::showPopup() {
     popupOpen_ = true;
+    closeUp_ = CloseUp::None;
     QComboBox::showPopup();
 }
 
@@ -245,7 +255,21 @@ void DbLookupCombo::hidePopup() {
     popupOpen_ = false;
     // The combo box reports the chosen item only after hiding its list: run the handler once
     // the choice has been written.
-    later(&DbLookupCombo::onCloseUp);
+    QPointer<DbLookupCombo> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->closeUp();
+    });
+}
+
+void DbLookupCombo::closeUp() {
+    // A message box of beforeChoice runs this in its own loop: wait for the answer.
+    if (choosing_) {
+        closeUp_ = CloseUp::Held;
+        return;
+    }
+    const bool dropped = closeUp_ == CloseUp::Dropped;
+    closeUp_ = CloseUp::None;
+    if (!dropped && onCloseUp) errors_.run(onCloseUp);
 }
 
 void DbLookupCombo::later(std::function<void()> DbLookupCombo::*handler) {

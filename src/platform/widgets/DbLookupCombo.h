@@ -39,7 +39,8 @@ public:
     // Re-reads the items from the list dataset and moves it to the key's row.
     void refreshList();
 
-    // Runs when the drop-down list closes, chosen or not, after the choice has been written.
+    // Runs when the drop-down list closes, chosen or not, after the choice has been written;
+    // not after a choice beforeChoice refused.
     // Attach and detach at run time.
     std::function<void()> onCloseUp;
     // Runs after a choice made while the list is closed (arrow keys, a letter, the wheel), once
@@ -74,6 +75,7 @@ private:
     void choose(int index);
     void dataChanged();
     void later(std::function<void()> DbLookupCombo::*handler);
+    void closeUp();
 
     QPointer<DataSet> data_;
     QPointer<DataSet> list_;
@@ -82,5 +84,8 @@ private:
     QVariant shownKey_;
     ErrorReporter errors_{this};
     bool popupOpen_ = false;
+    // A choice asked of beforeChoice, and what becomes of the list's close-up meanwhile.
+    bool choosing_ = false;
+    enum class CloseUp { None, Held, Dropped } closeUp_ = CloseUp::None;
     bool shifted_ = false;
 };
