@@ -6,10 +6,10 @@ using namespace directa;
 
 namespace {
 
-// Whether a check would run the schema's own expressions for every row (computed columns,
-// indexes on expressions or of some rows only): a file whose schema has them is none the
-// program wrote. CHECK constraints are left unchecked.
-bool sinCalculos(sqlite3* c) {
+// Readies the connection for a check: false where the check would run the schema's own
+// expressions for every row (computed columns, indexes on expressions or of some rows only), as
+// no file the program wrote has them; otherwise CHECK constraints are left unchecked.
+bool prepararComprobacion(sqlite3* c) {
     const Sentencia calculos = preparar(
         c, QStringLiteral(
                "SELECT EXISTS (SELECT 1 FROM sqlite_master AS m, pragma_table_xinfo(m.name) "
@@ -38,7 +38,8 @@ bool BaseIntegra(const QString& path) {
     try {
         const Conexion c = abrir(path, SQLITE_OPEN_READWRITE);
         ejecutar(c.get(), QStringLiteral("PRAGMA query_only = 1"));
-        return sinCalculos(c.get()) && pasa(c.get(), QStringLiteral("PRAGMA integrity_check"));
+        return prepararComprobacion(c.get()) &&
+               pasa(c.get(), QStringLiteral("PRAGMA integrity_check"));
     } catch (const Rechazo&) {
         return false;
     } catch (const DiscoLleno&) {
@@ -49,7 +50,7 @@ bool BaseIntegra(const QString& path) {
 bool TablasIntegras(const QString& path, const QStringList& tablas) {
     try {
         const Conexion c = abrir(ComoSeGuardo(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        if (!sinCalculos(c.get())) return false;
+        if (!prepararComprobacion(c.get())) return false;
         // One table at a time, its indexes with it; the schema's table first, with the list
         // of free pages.
         for (const QString& t : QStringList{QStringLiteral("sqlite_master")} + tablas)

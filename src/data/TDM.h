@@ -244,7 +244,7 @@ private:
     // DataError in the user's words before the row starts; so do the model commands.
     void ExigirLugarParaFila(DataSet& ds);
     void ExigirLugarParaModeloNuevo();
-    void ExigirLugarParaCopia(int id);
+    void ExigirLugarParaCopia(qint64 copiadas);
     qint64 ContarFilas(const char* sql, bool delModelo);
     qint64 FilasDelArchivoHasta(qint64 tope);
     static qint64 FilasPendientes(std::initializer_list<const DataSet*> grillas,

@@ -168,8 +168,28 @@ int TDM::NuevoModelo(const QString& nombre) {
     return id;
 }
 
+namespace {
+
+// The rows a copy of model id writes: its Datos row and its rows of every detail table it copies.
+qint64 FilasDeCopia(TDM& dm, int id) {
+    QString sql = QStringLiteral("SELECT 1");
+    QVariantList claves;
+    for (const Detalle& d : {kHaciendas, kCostos, kHacParams, kSuperficies}) {
+        sql += QStringLiteral(" + (SELECT COUNT(*) FROM %1 WHERE %2=?)")
+                   .arg(QLatin1String(d.tabla), QLatin1String(d.columnaModelo));
+        claves << id;
+    }
+    SqlDataSet& q = *dm.qryCalculo;
+    dm.AbrirConsulta(q, sql + QStringLiteral(" AS n"), claves);
+    const qint64 n = q.fieldByName(QStringLiteral("n"))->value().toLongLong();
+    q.close();
+    return n;
+}
+
+}  // namespace
+
 int TDM::CopiarModelo(int id, const QString& nombre) {
-    ExigirLugarParaCopia(id);
+    ExigirLugarParaCopia(FilasDeCopia(*this, id));
     OlvidarCuentasDeModelos();
     int copia = 0;
     EnTransaccion(*this, [&] {

@@ -115,17 +115,7 @@ void TDM::ExigirLugarParaModeloNuevo() {
         throw DataError(sinLugarEnArchivo(QStringLiteral("No se puede crear el modelo: ")));
 }
 
-void TDM::ExigirLugarParaCopia(int id) {
-    SqlDataSet& q = *qryCalculo;
-    AbrirConsulta(
-        q,
-        QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM Superficies WHERE SuperficieDatoID=?) + "
-                       "(SELECT COUNT(*) FROM Haciendas WHERE HaciendaDatoID=?) + "
-                       "(SELECT COUNT(*) FROM Costos WHERE CostoDatoID=?) + "
-                       "(SELECT COUNT(*) FROM HacParams WHERE HacParamDatoID=?) AS n"),
-        {id, id, id, id});
-    const qint64 copiadas = q.fieldByName(QStringLiteral("n"))->value().toLongLong();
-    q.close();
+void TDM::ExigirLugarParaCopia(qint64 copiadas) {
     filasArchivo_.Olvidar();
     if (!filasArchivo_.Tomar(copiadas, kFilasMaximas,
                              [&] { return FilasDelArchivoHasta(kFilasMaximas - copiadas); }))

@@ -132,22 +132,15 @@ TEST(CeldasPendientes, AFigureTypedIntoAnOpenCellIsWrittenToItsModelBeforeAComma
          Figura::Guardada, "Otro"},
         {"Guardar copia de seguridad",
          [](EscenaCelda& e) {
-             const QString nueva = e.f.base + "/nueva.tulve";
-             e.f.dialogs.fileAnswers = {nueva};
-             e.conCajas([&] { e.w.mnuBackup->trigger(); });
-             ASSERT_EQ(e.f.dialogs.lastText(), "Copia de seguridad finalizada.");
              QTemporaryDir fuera;
-             const auto base = ZipArchive::extractEntry(nueva, "tulve.mdb", fuera.path(), 1u << 30);
+             const auto base = e.respaldar(fuera);
              ASSERT_TRUE(base);
              EXPECT_EQ(e.cifra(*base, kInicial), kTecleada);
          },
          Figura::Guardada, "Modelo inicial"},
         {"Recuperar copia de seguridad",
          [](EscenaCelda& e) {
-             e.f.dialogs.questionAnswers = {true, true};
-             e.f.dialogs.fileAnswers = {e.copia};
-             e.conCajas([&] { e.w.mnuRestore->trigger(); });
-             ASSERT_EQ(e.f.dialogs.lastText(), "Copia de seguridad recuperada.");
+             ASSERT_EQ(e.recuperar(), "Copia de seguridad recuperada.");
              // The file replaced, kept aside, holds it.
              EXPECT_EQ(e.cifra(e.f.dbFile() + ".bak", kInicial), kTecleada);
          },

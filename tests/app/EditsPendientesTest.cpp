@@ -74,13 +74,9 @@ TEST(EditsPendientes, ATypedFigureIsStoredInTheModelItWasTypedForBeforeACommandA
          7, 4, "Otro"},
         {"Guardar copia de seguridad",
          [](Escena& e) {
-             const QString nueva = e.f.base + "/nueva.tulve";
-             e.f.dialogs.fileAnswers = {nueva};
-             e.conCajas([&] { e.w.mnuBackup->trigger(); });
-             ASSERT_EQ(e.f.dialogs.lastText(), "Copia de seguridad finalizada.");
-             // The backup holds what the window showed.
              QTemporaryDir fuera;
-             const auto base = ZipArchive::extractEntry(nueva, "tulve.mdb", fuera.path(), 1u << 30);
+             const auto base = e.respaldar(fuera);
+             // The backup holds what the window showed.
              ASSERT_TRUE(base);
              EXPECT_EQ(torosEn(*base, kInicial), 7.0);
              EXPECT_EQ(torosEn(*base, kOtro), 4.0);
@@ -88,10 +84,7 @@ TEST(EditsPendientes, ATypedFigureIsStoredInTheModelItWasTypedForBeforeACommandA
          7, 4, "Modelo inicial"},
         {"Recuperar copia de seguridad",
          [](Escena& e) {
-             e.f.dialogs.questionAnswers = {true, true};
-             e.f.dialogs.fileAnswers = {e.copia};
-             e.conCajas([&] { e.w.mnuRestore->trigger(); });
-             ASSERT_EQ(e.f.dialogs.lastText(), "Copia de seguridad recuperada.");
+             ASSERT_EQ(e.recuperar(), "Copia de seguridad recuperada.");
              // The file replaced, kept aside, holds it.
              EXPECT_EQ(torosEn(e.f.dbFile() + ".bak", kInicial), 7.0);
              EXPECT_EQ(torosEn(e.f.dbFile() + ".bak", kOtro), 4.0);

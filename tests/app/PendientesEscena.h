@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "BackupFixture.h"
 #include "CajaDelante.h"
 #include "ModelosHelpers.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 
@@ -100,6 +102,21 @@ struct Escena {
         QTest::qWait(20);
     }
     std::optional<double> toros(int datoId) { return torosEn(f.dbFile(), datoId); }
+    // "Guardar copia de seguridad" into a new file; the database it holds, taken out into `fuera`.
+    std::optional<QString> respaldar(const QTemporaryDir& fuera) {
+        const QString nueva = f.base + "/nueva.tulve";
+        f.dialogs.fileAnswers = {nueva};
+        conCajas([&] { w.mnuBackup->trigger(); });
+        if (f.dialogs.lastText() != "Copia de seguridad finalizada.") return std::nullopt;
+        return ZipArchive::extractEntry(nueva, "tulve.mdb", fuera.path(), 1u << 30);
+    }
+    // "Recuperar copia de seguridad" of the scene's backup, answered Sí twice; what it said last.
+    QString recuperar() {
+        f.dialogs.questionAnswers = {true, true};
+        f.dialogs.fileAnswers = {copia};
+        conCajas([&] { w.mnuRestore->trigger(); });
+        return f.dialogs.lastText();
+    }
 };
 
 constexpr int kInicial = 1;  // "Modelo inicial", the model typed for

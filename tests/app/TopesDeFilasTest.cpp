@@ -161,31 +161,27 @@ TEST_F(TopesDeFilas, TheModelCommandsWriteNoModelPastTheFilesCapAndItsBackupRest
                 forrajes(id, std::min<qint64>(resto, kFilasPorModelo - 7), false));
     }
     ASSERT_EQ(enArchivo() + copia, kFilasMaximas);
-    dialogs().clear();
+    // "Copiar modelo", answered Sí: what it said last.
+    auto copiar = [&] {
+        dialogs().clear();
+        dialogs().questionAnswers = {true};
+        w->Copiarmodelo1->trigger();
+        return dialogs().lastText();
+    };
+    const QString sinLugarParaCopia =
+        "No se puede copiar el modelo: la base de datos no puede tener más de 1.000.000 de filas.";
 
-    dialogs().questionAnswers = {true};
-    w->Copiarmodelo1->trigger();
-    ASSERT_EQ(dialogs().lastText(), "Copia del modelo finalizada");
+    ASSERT_EQ(copiar(), "Copia del modelo finalizada");
     ASSERT_EQ(enArchivo(), kFilasMaximas);
 
     // An autonumber that is no whole number, or autonumbers set back, as another program may
     // leave them, bound nothing: the rows are counted.
     dm().qryCalculo->execute(
         QStringLiteral("UPDATE sqlite_sequence SET seq = 'x' WHERE name = 'Costos'"));
-    dialogs().clear();
-    dialogs().questionAnswers = {true};
-    w->Copiarmodelo1->trigger();
-    EXPECT_EQ(
-        dialogs().lastText(),
-        "No se puede copiar el modelo: la base de datos no puede tener más de 1.000.000 de filas.");
+    EXPECT_EQ(copiar(), sinLugarParaCopia);
     dm().qryCalculo->execute(QStringLiteral("UPDATE sqlite_sequence SET seq = 1"));
     const QByteArray antes = huella();
-    dialogs().clear();
-    dialogs().questionAnswers = {true};
-    w->Copiarmodelo1->trigger();
-    EXPECT_EQ(
-        dialogs().lastText(),
-        "No se puede copiar el modelo: la base de datos no puede tener más de 1.000.000 de filas.");
+    EXPECT_EQ(copiar(), sinLugarParaCopia);
     EXPECT_EQ(dialogs().shown.size(), 2u);  // the question and the refusal
     dialogs().clear();
     modelos::nuevo(*f, "Otro");
