@@ -103,6 +103,9 @@ public:
     // Bulls replaced in a year: the herd's bulls over their service life in years. A service
     // life of 0 replaces none (0), so no count divides by zero.
     static long double TorosPorVida(long double toros, float vidaToros);
+    // The cows sold in a year at a herd scale: those not weaned, less the dead, with those culled
+    // for age, less those kept for a second service; whole heads, or no figure.
+    float VentaVacas(long double escala);
 
 private:
     // The same routines on a herd scale (and breeding females) already computed in this call:

@@ -49,6 +49,13 @@ long double Calculos::PesoHacienda(CondicionHacienda condicion) {
     return LeerFilaHacienda(dm_, condicion).Peso;
 }
 
+float Calculos::VentaVacas(long double escala) {
+    return Cifra(Redondear(
+        ((((long double)Cifra(PorcentajeNoDestetan()) - LeerMortandad()) + LeerPorcCUT()) -
+         Cifra(PorcentajeSegundoServicio())) *
+        escala));
+}
+
 // The yearly sales of cows, fattened heifers, male and female calves, in that order.
 void Calculos::VentasSinToros(float escala, float vientres, float ventas[4]) {
     const long double e = escala;
@@ -56,10 +63,7 @@ void Calculos::VentasSinToros(float escala, float vientres, float ventas[4]) {
     const long double vaquillonas = Vaquillonas(escala, vientres);
     const long double propia = Cifra(PorcentajeReposicionPropia());
     const long double machos = Redondear(LeerPorcDTT() / 100.0L * v / 2);
-    ventas[0] = Cifra(Redondear(
-        ((((long double)Cifra(PorcentajeNoDestetan()) - LeerMortandad()) + LeerPorcCUT()) -
-         Cifra(PorcentajeSegundoServicio())) *
-        e));
+    ventas[0] = VentaVacas(e);
     ventas[1] = Cifra(vaquillonas);
     ventas[2] = Cifra(machos);
     ventas[3] = Cifra(Redondear((machos - vaquillonas) - propia * e));

@@ -32,11 +32,7 @@ void GraficoComposicionIngresos(Report& fr, const InformeContexto& ctx) {
     const Venta ventas[] = {
         {"Toros", CondicionHacienda::VentaToros,
          Cifra(Calculos::TorosPorVida(Redondear(c.LeerPorcToros() * u), c.LeerVidaToros()))},
-        {"Vacas", CondicionHacienda::VentaVacas,
-         Cifra(Redondear(((((long double)Cifra(c.PorcentajeNoDestetan()) - c.LeerMortandad()) +
-                           c.LeerPorcCUT()) -
-                          Cifra(c.PorcentajeSegundoServicio())) *
-                         u))},
+        {"Vacas", CondicionHacienda::VentaVacas, c.VentaVacas(u)},
         {"Vaquillonas", CondicionHacienda::VentaVaquillonas, vaquillonas},
         {"Terneros", CondicionHacienda::VentaTerneros, machos},
         {"Terneras", CondicionHacienda::VentaTerneras,

@@ -43,11 +43,7 @@ public:
         const float toros =
             Cifra(Calculos::TorosPorVida(Redondear(c_.LeerPorcToros() * e), c_.LeerVidaToros()));
         venta("TOROS", CondicionHacienda::VentaToros, toros);
-        const float vacas =
-            Cifra(Redondear(((((long double)Cifra(c_.PorcentajeNoDestetan()) - c_.LeerMortandad()) +
-                              c_.LeerPorcCUT()) -
-                             Cifra(c_.PorcentajeSegundoServicio())) *
-                            e));
+        const float vacas = c_.VentaVacas(e);
         venta("VACAS", CondicionHacienda::VentaVacas, vacas);
         const float vaquillonas = Cifra(c_.VaquillonasVenta());
         venta("VAQ", CondicionHacienda::VentaVaquillonas, vaquillonas);

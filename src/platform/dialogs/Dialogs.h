@@ -59,8 +59,9 @@ public:
     QString startFolder(const QString& filter) const;
 
 private:
+    // refusedChoice: whether the caller refused the file chosen, as the dialog found it.
     std::optional<QString> runFileDialog(QFileDialog& dialog, const QString& filter,
-                                         const FileRefused& refused = {});
+                                         const std::function<bool()>& refusedChoice = {});
 
     QWidget* parent_;
     QString settingsFile_;

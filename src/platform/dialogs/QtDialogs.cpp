@@ -59,12 +59,16 @@ public:
 
     void accept() override {
         const QStringList files = selectedFiles();
-        setOption(DontConfirmOverwrite, refused_ && !files.isEmpty() && refused_(files.first()));
+        refusedChoice_ = refused_ && !files.isEmpty() && refused_(files.first());
+        setOption(DontConfirmOverwrite, refusedChoice_);
         QFileDialog::accept();
     }
+    // Whether the caller refuses the file last chosen (asked once, at the choice).
+    bool refusedChoice() const { return refusedChoice_; }
 
 private:
     Dialogs::FileRefused refused_;
+    bool refusedChoice_ = false;
 };
 
 std::unique_ptr<QSettings> openSettings(const QString& file) {
@@ -123,7 +127,7 @@ std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QSt
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(defaultSuffix);
     dlg.selectFile(fileName);
-    return runFileDialog(dlg, filter, refused);
+    return runFileDialog(dlg, filter, [&dlg] { return dlg.refusedChoice(); });
 }
 
 std::optional<QString> QtDialogs::openFileName(const QString& caption, const QString& dir,
@@ -143,13 +147,13 @@ QString QtDialogs::startFolder(const QString& filter) const {
 
 // Qt's own dialog rather than the desktop's, so that its texts are the program's language.
 std::optional<QString> QtDialogs::runFileDialog(QFileDialog& dialog, const QString& filter,
-                                                const FileRefused& refused) {
+                                                const std::function<bool()>& refusedChoice) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new ProgramLocaleDates(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString file = dialog.selectedFiles().first();
     // A refused file's folder is no place to start the next time.
-    if (!refused || !refused(file))
+    if (!refusedChoice || !refusedChoice())
         openSettings(settingsFile_)->setValue(kindOf(filter), QFileInfo(file).absolutePath());
     return file;
 }

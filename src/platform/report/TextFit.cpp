@@ -56,9 +56,7 @@ Span spanOf(const TextItem& t, int index) {
     // Measured once: the width places the ink and tells how much room the text needs.
     const double w = textmetrics::width(t.font, t.text);
     s.width = w;
-    const QRectF ink =
-        t.elide ? textInk(t)
-                : inkAt(t, {w, textmetrics::lineHeight(t.font) * textmetrics::lineCount(t.text)});
+    const QRectF ink = t.elide ? textInk(t) : inkAt(t, {w, textmetrics::height(t.font, t.text)});
     s.top = ink.top();
     s.bottom = ink.bottom();
     switch (t.align) {

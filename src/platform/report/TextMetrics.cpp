@@ -57,8 +57,12 @@ double ascent(const FontSpec& font) { return metrics(font).ascent() / kUnitsPerM
 
 int lineCount(const QString& text) { return int(text.count(QLatin1Char('\n'))) + 1; }
 
+double height(const FontSpec& font, const QString& text) {
+    return lineHeight(font) * lineCount(text);
+}
+
 QSizeF size(const FontSpec& font, const QString& text) {
-    return {width(font, text), lineHeight(font) * lineCount(text)};
+    return {width(font, text), height(font, text)};
 }
 
 double blank(const FontSpec& font) {

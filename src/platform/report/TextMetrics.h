@@ -22,6 +22,8 @@ double lineHeight(const FontSpec& font);
 double ascent(const FontSpec& font);
 int lineCount(const QString& text);
 // Width and height of the text set on lines as they come, no wider than it is.
+// The height of text's lines, in mm.
+double height(const FontSpec& font, const QString& text);
 QSizeF size(const FontSpec& font, const QString& text);
 // The width of a blank: what keeps two texts apart.
 double blank(const FontSpec& font);

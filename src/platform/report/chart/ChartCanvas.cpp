@@ -74,7 +74,7 @@ QSizeF ChartCanvas::markBoxSize(const FontSpec& f, const QString& s) const {
 }
 
 double ChartCanvas::markBoxHeight(const FontSpec& f, const QString& s) const {
-    return textmetrics::lineHeight(f) * textmetrics::lineCount(s) * u_ + mm(0.8);
+    return textmetrics::height(f, s) * u_ + mm(0.8);
 }
 
 void ChartCanvas::markBox(const QRectF& box, const FontSpec& f, const QString& s, int bar,
